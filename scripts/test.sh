@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite headless,
+# once on the release build and once on the address+undefined-behaviour sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup-deps.sh
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+for preset in release asan; do
+  echo "== $preset: build"
+  ./scripts/build.sh "$preset"
+  echo "== $preset: test"
+  ctest --preset "$preset"
+done

@@ -1,0 +1,89 @@
+#pragma once
+// Component: behaviour attached to a SceneObject. The game's classes derive from it (through
+// ComponentOf<T>, which supplies the copy used by Instantiate) and override the hooks they need.
+//
+// Hooks, called by the Engine:
+//   Awake      once, when the component comes to life: for a scene, after every object of the scene
+//              exists; for AddComponent on a live object and for Instantiate, synchronously.
+//   OnEnable / OnDisable  when the component starts / stops being active-and-enabled.
+//   Start      once, before its first Update, if it is active-and-enabled by then.
+//   Update / LateUpdate   every frame while active-and-enabled, in creation order.
+//   OnDestroy  when its object is destroyed (at the end of the frame of the Destroy call).
+//   Pointer hooks: see pointer_event.h; delivered to the front-most collider or UI element.
+//
+// Timed routines started on a component keep running while it is deactivated; they end when they
+// finish, when stopped by name or all together, or when the component's object is destroyed.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/engine/pointer_event.h"
+#include "common/engine/routine_host.h"
+
+namespace fern {
+
+class Engine;
+class SceneObject;
+class Routine;        // routine.h
+class RoutineHandle;  // routine.h
+
+class Component : public RoutineHost {
+ public:
+  Component() = default;
+  Component(const Component& other);             // copies the settings, not the life state
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  SceneObject& object() const { return *object_; }
+  Engine& engine() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Timed routines hosted by this component.
+  RoutineHandle StartCoroutine(Routine routine);
+  RoutineHandle StartCoroutine(std::string name, Routine routine);
+  void StopCoroutine(std::string_view name);  // every running instance of that name
+  void StopCoroutine(const RoutineHandle& handle);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerOver(const PointerEvent&) {}  // every frame the pointer stays over it
+  virtual void OnPointerExit(const PointerEvent&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}    // on the element the press started on
+  virtual void OnPointerClick(const PointerEvent&) {} // press and release over the same element
+
+  // A copy of this component's settings for Instantiate (supplied by ComponentOf).
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool wasActiveAndEnabled_ = false;  // what OnEnable/OnDisable last reported
+};
+
+// Derive game components from ComponentOf<MyComponent> to get Clone() for free.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace fern

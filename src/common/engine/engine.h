@@ -1,0 +1,145 @@
+#pragma once
+// Engine: the running game's context. It owns the scene objects, the clocks, the shared random
+// generator, input, camera, screen, timed routines, tweens and the installed systems, and it runs
+// frames in a fixed order:
+//   1. input sampling (platform), then systems' AfterInput (gestures, pointer events, UI events)
+//   2. Start for components that have not started, then Update hooks, in creation order
+//   3. tweens advance
+//   4. due timed routines resume, in the order they became due (a parent awaiting a child that
+//      ended resumes in the same pass)
+//   5. LateUpdate hooks, in creation order
+//   6. systems' BeforeDraw (UI layout), then the draw list is built and rendered
+//   7. objects destroyed this frame are removed; a requested scene load happens; screen changes apply
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "common/engine/camera.h"
+#include "common/engine/draw_list.h"
+#include "common/engine/engine_system.h"
+#include "common/engine/game_time.h"
+#include "common/engine/input.h"
+#include "common/engine/random.h"
+#include "common/engine/screen.h"
+#include "common/engine/sprite_catalog.h"
+#include "common/engine/scene_object.h"
+
+namespace fern {
+
+class Platform;
+class RoutineScheduler;
+class TweenManager;
+
+struct EngineConfig {
+  std::uint64_t seed = 0;                  // 0: seeded from the clock
+  std::optional<double> fixedFrameSeconds; // set: every frame lasts exactly this (tests: 1/45)
+};
+
+class Engine {
+ public:
+  Engine(Platform& platform, EngineConfig config = {});
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // Services.
+  Platform& platform() const { return *platform_; }
+  const GameTime& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  Camera& camera() { return camera_; }
+  const Camera& camera() const { return camera_; }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
+  SpriteCatalog& sprites() { return sprites_; }
+  const SpriteCatalog& sprites() const { return sprites_; }
+
+  // Systems, installed once; found by type.
+  template <class T, class... Args>
+  T& InstallSystem(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    systemsByType_[std::type_index(typeid(T))] = owned.get();
+    systems_.push_back(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* FindSystem() const {
+    auto it = systemsByType_.find(std::type_index(typeid(T)));
+    return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // Objects.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  // A deep copy of `source` (its children and components with their settings), placed under
+  // `parent` (nullptr: a root). Awake runs on the copy's components before this returns.
+  SceneObject& Instantiate(const SceneObject& source, SceneObject* parent = nullptr);
+  void Destroy(SceneObject& object);         // at the end of this frame, with its children
+  void DontDestroyOnLoad(SceneObject& root); // keeps a root object across scene loads
+  SceneObject* FindWithTag(std::string_view tag) const;  // the first active object, in creation order
+  std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  std::size_t rootCount() const { return roots_.size(); }
+  SceneObject& root(std::size_t index) const { return *roots_.at(index); }
+
+  // Scenes: a scene is a function that creates its objects. Loading one destroys every object
+  // that is not persistent, then builds the new scene and runs Awake on everything it made.
+  void RegisterScene(std::string name, std::function<void(Engine&)> build);
+  void LoadScene(std::string_view name);     // at the end of this frame; now when no frame runs
+  const std::string& activeSceneName() const { return activeScene_; }
+  int activeSceneBuildIndex() const;         // order of registration, -1 before any scene
+
+  // Frames.
+  void RunFrame();                 // one frame (delta from the platform clock, or fixed)
+  void RunFrames(int count);
+  // Runs until `done` holds after a frame or `maxFrames` pass; true when `done` held.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames);
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  const DrawList& lastDrawList() const { return drawList_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  // Life bookkeeping used by SceneObject and Component.
+  void RegisterComponent(Component& c);
+  void UnregisterComponent(Component& c);
+  void AwakeTree(SceneObject& object);
+  void DestroyNow(SceneObject& object);
+
+  Platform* platform_;
+  EngineConfig config_;
+  GameTime time_;
+  double lastRealSeconds_ = 0;
+  double startRealSeconds_ = 0;
+  Random random_;
+  Input input_;
+  Camera camera_;
+  Screen screen_;
+  SpriteCatalog sprites_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> liveComponents_;  // creation order; null where one was removed
+  std::vector<SceneObject*> pendingDestroy_;
+  struct SceneEntry { std::string name; std::function<void(Engine&)> build; };
+  std::vector<SceneEntry> scenes_;
+  std::string activeScene_;
+  std::optional<std::string> pendingScene_;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  DrawList drawList_;
+};
+
+}  // namespace fern

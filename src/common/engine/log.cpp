@@ -1,0 +1,25 @@
+#include "common/engine/log.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace fern {
+namespace {
+LogSink& Sink() {
+  static LogSink sink;
+  return sink;
+}
+}  // namespace
+
+void Log(std::string_view line) {
+  if (Sink()) {
+    Sink()(line);
+    return;
+  }
+  std::fprintf(stderr, "fernland: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+
+}  // namespace fern

@@ -1,0 +1,132 @@
+#pragma once
+// SceneObject: a named, tagged node of the scene with a transform, ordered children and components.
+//
+// Objects are made and destroyed only through the Engine (CreateObject, Instantiate, Destroy). A
+// parent owns its children; the Engine owns the roots. Destroy takes effect at the end of the
+// frame; until then the object is still reachable but isDestroyed() is true.
+//
+// Active state: activeSelf is the object's own flag; activeInHierarchy is true when it and every
+// ancestor are active. Changing either runs OnEnable/OnDisable on the components it affects.
+//
+// Transform: local position, rotation (Euler degrees; drawing uses only z) and scale, relative to
+// the parent. World position composes the parents' position, z rotation and scale.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "common/engine/component.h"
+#include "common/engine/math.h"
+
+namespace fern {
+
+class Engine;
+
+class SceneObject {
+ public:
+  SceneObject(Engine& engine, std::string name);
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  Engine& engine() const { return *engine_; }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool value);
+  bool isDestroyed() const { return destroyed_; }
+
+  // Transform, local to the parent.
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vec3 degrees) { localEuler_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  // Transform, in the world.
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  float worldRotationZ() const;  // degrees
+  Vec3 lossyScale() const;
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // Hierarchy.
+  SceneObject* parent() const { return parent_; }
+  // Moves this object under `parent` (nullptr: a root), as the last child.
+  void SetParent(SceneObject* parent, bool keepWorldPosition = false);
+  std::size_t childCount() const { return children_.size(); }
+  SceneObject& child(std::size_t index) const { return *children_.at(index); }
+  std::size_t siblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  SceneObject* FindChild(std::string_view name) const;  // direct children only
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // This object first, then its descendants depth first in child order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Kept alive across scene loads (only meaningful on a root).
+  bool persistent() const { return persistent_; }
+
+ private:
+  friend class Engine;
+  void Attach(std::unique_ptr<Component> component);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->CollectInChildren(out, includeInactive);
+  }
+
+  Engine* engine_;
+  std::string name_;
+  std::string tag_;
+  bool activeSelf_ = true;
+  bool destroyed_ = false;
+  bool persistent_ = false;
+  Vec3 localPosition_{};
+  Vec3 localEuler_{};
+  Vec3 localScale_{1, 1, 1};
+  SceneObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace fern

@@ -1,0 +1,47 @@
+#pragma once
+// SpriteCatalog: what every sprite name looks like, read from content/art/manifest.json:
+//   { "pixelsPerUnit": 100,
+//     "sprites": {
+//       "ground_grass": { "shape": "hex", "color": "#6FA04A", "size": [1.0, 1.1547] },
+//       "dino_raptor":  { "glyph": "🦖", "size": [0.8, 0.8] },
+//       "tree_pine":    { "file": "trees/pine.svg", "size": [0.9, 1.2], "pivot": [0.5, 0.1] } } }
+// "shape" is one of the procedural shapes the renderer draws ("hex", "hexOutline", "rect",
+// "circle", "ring"); "glyph" is a pictogram of the colour emoji font (or any text); "file" is a PNG or
+// SVG under content/art. Size is in world units; pivot is the point of the picture (0..1 from the
+// bottom-left) that sits on the object's position, the centre by default.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "common/engine/math.h"
+#include "common/engine/sprite.h"
+
+namespace fern {
+
+struct SpriteInfo {
+  enum class Source { Shape, Glyph, File };
+  Source source = Source::Shape;
+  std::string shape = "rect";   // Source::Shape
+  std::string glyph;            // Source::Glyph
+  std::filesystem::path file;   // Source::File, absolute once loaded
+  Color color = Color::White(); // the picture's own colour (shapes and glyph tint)
+  Vec2 size{1, 1};
+  Vec2 pivot{0.5f, 0.5f};
+};
+
+class SpriteCatalog {
+ public:
+  // Reads a manifest; on a missing or broken file logs one line, keeps what it had, returns false.
+  bool Load(const std::filesystem::path& manifest);
+  const SpriteInfo* Find(Sprite sprite) const;
+  // The size to draw a sprite at: its catalog size, or 1 x 1 for a sprite the catalog lacks.
+  Vec2 SizeOf(Sprite sprite) const;
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  const std::unordered_map<int, SpriteInfo>& all() const { return sprites_; }
+
+ private:
+  float pixelsPerUnit_ = 100;
+  std::unordered_map<int, SpriteInfo> sprites_;  // by Sprite id
+};
+
+}  // namespace fern
