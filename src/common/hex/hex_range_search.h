@@ -59,16 +59,17 @@ class HexRangeSearch {
     std::uint32_t stamp;
     State state;
   };
-  struct Entry {
-    int cost;
-    std::uint32_t order;
-    CellNumber cell;
-  };
+  // Heap entries are one 128-bit key, cost : push order : cell from the top bits down, so a
+  // comparison is a single branch-free compare (costs are never negative).
+  __extension__ using Key = unsigned __int128;
+  static Key MakeKey(int cost, std::uint32_t order, CellNumber cell) {
+    return (Key{static_cast<std::uint32_t>(cost)} << 64) | (Key{order} << 32) |
+           static_cast<std::uint32_t>(cell);
+  }
+  static CellNumber CellOf(Key key) { return static_cast<CellNumber>(static_cast<std::uint32_t>(key)); }
+  static int CostOf(Key key) { return static_cast<int>(static_cast<std::uint32_t>(key >> 64)); }
   struct ComesLater {
-    bool operator()(const Entry& a, const Entry& b) const {
-      if (a.cost != b.cost) return a.cost > b.cost;
-      return a.order > b.order;
-    }
+    bool operator()(Key a, Key b) const { return a > b; }
   };
   void NextGeneration() {
     if (++generation_ == 0) {
@@ -80,7 +81,7 @@ class HexRangeSearch {
   std::shared_ptr<const HexGridShape> shape_;
   std::vector<Node> nodes_;
   std::vector<CellNumber> queue_;
-  std::vector<Entry> heap_;
+  std::vector<Key> heap_;
   std::uint32_t generation_ = 0;
 };
 
@@ -126,23 +127,24 @@ void HexRangeSearch::FindInto(HexPointList& out, HexPoint start, int range, CanE
     // General costs: Dijkstra, listing each cell when it is settled; ties by first push.
     heap_.clear();
     std::uint32_t order = 0;
-    heap_.push_back({0, order++, from});
+    heap_.push_back(MakeKey(0, order++, from));
     nodes_[static_cast<std::size_t>(from)].state = State::Open;
     while (!heap_.empty()) {
       std::pop_heap(heap_.begin(), heap_.end(), ComesLater{});
-      const Entry top = heap_.back();
+      const CellNumber cell = CellOf(heap_.back());
+      const int topCost = CostOf(heap_.back());
       heap_.pop_back();
-      Node& current = nodes_[static_cast<std::size_t>(top.cell)];
-      if (current.state != State::Open || top.cost != current.cost) continue;
+      Node& current = nodes_[static_cast<std::size_t>(cell)];
+      if (current.state != State::Open || topCost != current.cost) continue;
       current.state = State::Done;
-      const HexPoint here = shape.PointOf(top.cell);
+      const HexPoint here = shape.PointOf(cell);
       out.push_back(here);
-      const CellNumber* around = shape.NeighboursOf(top.cell);
+      const CellNumber* around = shape.NeighboursOf(cell);
       for (int d = 0; d < kHexDirectionCount; ++d) {
         const CellNumber next = around[d];
         if (next == kNoCell) continue;
         const HexPoint there = shape.PointOf(next);
-        const int cost = top.cost + std::max(0, static_cast<int>(stepCost(here, there)));
+        const int cost = topCost + std::max(0, static_cast<int>(stepCost(here, there)));
         if (cost > range) continue;
         Node& node = nodes_[static_cast<std::size_t>(next)];
         if (node.stamp != generation_) {
@@ -157,7 +159,7 @@ void HexRangeSearch::FindInto(HexPointList& out, HexPoint start, int range, CanE
           continue;
         }
         node.cost = cost;
-        heap_.push_back({cost, order++, next});
+        heap_.push_back(MakeKey(cost, order++, next));
         std::push_heap(heap_.begin(), heap_.end(), ComesLater{});
       }
     }
