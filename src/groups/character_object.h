@@ -1,0 +1,263 @@
+#pragma once
+// CharacterObject: one piece on the map, standing for a whole group: a band of player survivors,
+// population on the move, a catapult, a tamed or wild dinosaur, or a non-player survivor band. A
+// group has one health pool, one pool of action points, one cell, one weapon in use and one set of
+// perks.
+//
+// Group objects are never destroyed. The group pool (MapGenerator::CreateCharacterGroupOrReUseAndReturn)
+// hands out the first object of listOfCharacterGroups whose isCharacterGroupActive is false, or a
+// new copy of the group template; a reused object keeps every field that neither its removal, nor
+// ResetCharacterSpritesAndValues, nor its new creation path sets (a dinosaur made on an object
+// whose last dinosaur was aggressive starts aggressive). Creators only form the group; the caller
+// places it (rotation, myPoint, position, SetSortingLayer) as the pool's placement steps say.
+//
+// GroupKind is derived, never stored; the flags isPopChar, isCatapult and isDino are exclusive and
+// are tested in that order. A player group is any group of control type 0.
+//
+// The display sub-objects are children of the group template; Awake binds them to this copy's own
+// children by name (Instantiate copies the template's pointers as they are).
+#include <string>
+#include <vector>
+
+#include "common/engine/component.h"
+#include "common/engine/math.h"
+#include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
+#include "common/hex/hex_point_list.h"
+#include "world/enum_code.h"
+
+namespace fern {
+
+class GameManager;
+class MapGenerator;
+class SceneObject;
+
+enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
+
+class CharacterObject : public ComponentOf<CharacterObject> {
+ public:
+  // Who controls the group. The save record swaps 2 and 3 (dinosaur written as 3).
+  enum class TypeOfCharacterObject : int { playerSurvivor = 0, npcSurvivor = 1, dinosaur = 2, neutral = 3 };
+  // The AI behaviour. Creation gives explorer and patrol (wild dinosaurs) and guard (non-player
+  // survivors) only.
+  enum class GroupBehavior : int {
+    migration = 0, explorer = 1, attacker = 2, patrol = 3, brute = 4,
+    scavange = 5, defender = 6, raider = 7, guard = 8,
+  };
+
+  // ===== Data (saved: in the group's save record) =====
+
+  // Identity and control.
+  TypeOfCharacterObject typeOfCharacterControl = TypeOfCharacterObject::playerSurvivor;  // saved
+  GroupBehavior CharacterGroupBehavior = GroupBehavior::migration;
+  bool IsControllable = false;          // read only by the noise sources
+  bool isCharacterGroupActive = false;  // alive and on the map; the pool reuses objects without it
+  bool hasSpawned = false;              // nothing reads it
+  bool isPopChar = false;               // saved
+  bool isCatapult = false;              // saved
+  bool isDino = false;                  // saved: a tamed dinosaur
+  int typeOfDinosaurCharacter = 0;      // saved: a DinosaurKind
+  std::string unitName;                 // saved
+  bool belongsToAI = false;
+  int AINumber = 0;
+
+  // Position and movement.
+  HexPoint myPoint{};                   // saved as a CellNumber
+  HexPoint currentPositionToGo{};       // saved as a CellNumber: pending walk, patrol or noise target
+  HexPoint currentHomePoint{};          // saved; nothing else uses it
+  HexPoint pointRunningFrom{};          // unused
+  HexPointList pointsWithVisibility;    // the cells this player group sees (line of sight)
+
+  // Health and turn.
+  int currentHealth = 0;                // saved
+  int maxHealth = 0;                    // saved: a dinosaur's maximum (others use GetMaxHealth)
+  int actionPoints = 0;                 // saved
+  bool canAction = false;
+
+  // Equipment and progress.
+  int Id_WeaponUsing = 0;               // saved: a ToolWeaponKind
+  int xp = 0;                           // saved
+  int currentLevel = 0;                 // saved
+  int unspendedLevelPoint = 0;          // saved
+
+  // Work flags (all cleared at removal).
+  bool isChoppingWood = false;          // saved
+  bool isAutoCollectingWood = false;
+  bool isFishing = false;               // saved
+  bool isMining = false;                // saved
+  bool isRepairing = false;             // saved
+
+  // Dinosaur state.
+  bool isSleeping = false;              // saved
+  bool isAgressiveTowardsPlayer = false;     // saved
+  int agressivenessCountdown = 0;            // saved
+  bool isAgressiveTowardCarnivores = false;  // saved
+  bool isAgressiveTowardHerbivores = false;  // saved
+  int intimidatedCountdown = 0;              // saved
+  int turnsUntilMoveToAnotherHuntingGround = 0;
+  int turnsUntilDomesticated = 0;            // saved
+  bool hasHeardSound = false;                // saved
+
+  // Population (population groups only).
+  int currentPop = 0;                   // saved
+  int movingPopStarveIn = 0;            // saved: ends of turn until one person is lost
+
+  // Appearance.
+  int currentIndexOfCharDisplaying = 0;
+
+  // Spare fields and links play does not reach.
+  int intVar1 = 0, intVar2 = 0, intVar3 = 0, intVar4 = 0;  // saved
+  bool isInsideCar = false;
+  int currentIndexOfCarDriving = -1;
+  bool isSpotted = false;
+  bool hasMadeNoise = false;
+  bool changedFrontCharacter = false;
+  int idOfPreviousFrontChar = 0;
+
+  // Transient state of the timed sequences.
+  bool willSetOutOfSight = false;
+
+  // Display references (children of the group template, bound in Awake).
+  SceneObject* SurvivorChar = nullptr;
+  SceneObject *character1Base = nullptr, *character2Base = nullptr, *character3Base = nullptr;
+  SceneObject *character1Body = nullptr, *character2Body = nullptr, *character3Body = nullptr;
+  SceneObject *character1leftArm = nullptr, *character2leftArm = nullptr, *character3leftArm = nullptr;
+  SceneObject *character1leftForearm = nullptr, *character2leftForearm = nullptr, *character3leftForearm = nullptr;
+  SceneObject *character1RightArm = nullptr, *character2RightArm = nullptr, *character3RightArm = nullptr;
+  SceneObject *character1RightForearm = nullptr, *character2RightForearm = nullptr,
+              *character3RightForearm = nullptr;
+  SceneObject *character1HandGrab = nullptr, *character2HandGrab = nullptr, *character3HandGrab = nullptr;
+  SceneObject *character1Weapon = nullptr, *character2Weapon = nullptr, *character3Weapon = nullptr;
+  SceneObject *character1TrowableItem = nullptr, *character2TrowableItem = nullptr,
+              *character3TrowableItem = nullptr;
+  SceneObject *character1Projectile = nullptr, *character2Projectile = nullptr, *character3Projectile = nullptr;
+  SceneObject *Herbivore1 = nullptr, *Herbivore1_body = nullptr, *Herbivore1_neck = nullptr,
+              *Herbivore1_tail = nullptr, *Herbivore1_leg1 = nullptr, *Herbivore1_leg2 = nullptr,
+              *Herbivore1_backLeg = nullptr;
+  SceneObject *Herbivore2 = nullptr, *Herbivore2_body = nullptr, *Herbivore2_neck = nullptr,
+              *Herbivore2_tail = nullptr, *Herbivore2_leg1 = nullptr, *Herbivore2_leg2 = nullptr,
+              *Herbivore2_backLeg = nullptr;
+  SceneObject *Herbivore3 = nullptr, *Herbivore3_body = nullptr, *Herbivore3_neck = nullptr,
+              *Herbivore3_tail = nullptr, *Herbivore3_leg1 = nullptr, *Herbivore3_leg2 = nullptr,
+              *Herbivore3_arm1 = nullptr, *Herbivore3_arm2 = nullptr;
+  SceneObject *Carnivore1 = nullptr, *Carnivore1_body = nullptr, *Carnivore1_neck = nullptr,
+              *Carnivore1_tail = nullptr, *Carnivore1_leg1 = nullptr, *Carnivore1_leg2 = nullptr,
+              *Carnivore1_arm1 = nullptr, *Carnivore1_arm2 = nullptr;
+  SceneObject *Carnivore2 = nullptr, *Carnivore2_body = nullptr, *Carnivore2_neck = nullptr,
+              *Carnivore2_tail = nullptr, *Carnivore2_leg1 = nullptr, *Carnivore2_leg2 = nullptr;
+  SceneObject *Carnivore3 = nullptr, *Carnivore3_body = nullptr, *Carnivore3_neck = nullptr,
+              *Carnivore3_tail = nullptr, *Carnivore3_leg1 = nullptr, *Carnivore3_leg2 = nullptr;
+  SceneObject *PopChar = nullptr, *PopChar1_body = nullptr, *PopChar2_body = nullptr, *PopChar3_body = nullptr,
+              *PopChar4_body = nullptr, *PopChar5_body = nullptr;
+  SceneObject *CatapultChar = nullptr, *Catapult_body = nullptr, *Catapult_Projectile = nullptr;
+  SceneObject *characterSelection = nullptr, *DisplayHealth = nullptr, *DeathSkullImage = nullptr,
+              *speechBalon = nullptr, *characterActionCollectVisible = nullptr,
+              *charClassAndHealthDisplay = nullptr, *charClassDisplay = nullptr, *charHealthDisplay = nullptr,
+              *SleepingEffect = nullptr;
+
+  // ===== Operations =====
+
+  // Creation (groups/character_lifecycle.cpp): finds "manager" and "generator", binds the display
+  // references.
+  // The engine hooks forward to out-of-line functions, so the class has no key function and its
+  // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
+  void Awake() override { Created(); }
+  void Created();
+
+  // Making a group (groups/character_lifecycle.cpp). Each creator only forms the group.
+  void GenerateCharacterUnit(int indexOfWeapon);
+  void GenerateCharacterPopUnit(int currentPopToSet);
+  void GenerateCharacterCatapult();
+  void CreateDinosaur(int typeOfDino, bool isLoadChar);
+  void SetTypeOfDino(int typeOfDino, int difficulty);  // rolls currentHealth and maxHealth
+  void SetFirstSurvivorPlayerGroup();                  // control 0, controllable
+  void SetNPCSurvivorGroup();                          // control 1, not controllable, guard
+
+  // After loading (groups/character_lifecycle.cpp).
+  void SetCharacterWithInformation();
+  void SetFishingFromLoad();
+  void SetMiningFromLoad();
+  void SetCollectWoodFromLoad();
+  void SetRepairingFromLoad();
+
+  // Pool and turn (groups/character_lifecycle.cpp).
+  void ResetCharacterSpritesAndValues();  // by the pool on every object it hands out
+  void ResetActionPoints();
+  void RefreshMovingPopStarve();
+  void RefreshAfterPopEnter();             // ends a population group with no people left
+  void DisableCharacterGroup();            // off the map at once; nothing in play calls it
+
+  // Queries (groups/character_lifecycle.cpp).
+  GroupKind GetGroupKind() const;
+  int GetMaxHealth() const;
+  bool IsHerbivore1() const;  // DinosaurKind 0, 1
+  bool IsHerbivore2() const;  // 2, 3
+  bool IsHerbivore3() const;  // 4, 5
+  bool IsCarnivore1() const;  // 6
+  bool IsCarnivore2() const;  // 7
+  bool IsCarnivore3() const;  // 8
+  bool IsHerbivore() const;   // 0 .. 5
+  bool IsCarnivore() const;   // 6, 7, 8
+  bool IsDinoVisible() const; // a dinosaur rig root is shown
+
+  // Accessors, each reads or writes its field and nothing more.
+  int GetNumberInGrid() const { return numberInGrid; }
+  TypeOfCharacterObject GetTypeOfCharacterObject() const { return typeOfCharacterControl; }
+  void SetTypeOfCharacterObject(int value) { typeOfCharacterControl = static_cast<TypeOfCharacterObject>(value); }
+  bool GetIsInsideCar() const { return isInsideCar; }
+  void SetInsideCar(bool value) { isInsideCar = value; }
+  int GetIndexOfCarDriving() const { return currentIndexOfCarDriving; }
+  void SetIndexOfCarDriving(int value) { currentIndexOfCarDriving = value; }
+  bool HasPointToGo() const { return hasPointToGo; }
+  void SetHasPointToGo(bool value) { hasPointToGo = value; }
+  void SetCharacterName(const std::string& value) { unitName = value; }
+  void SetChar1Front(int value) { char1Front = value; }
+  void SetChar2Front(int value) { char2Front = value; }
+  void SetChar3Front(int value) { char3Front = value; }
+  void SetChar4Front(int value) { char4Front = value; }
+  void SetChar5Front(int value) { char5Front = value; }
+  // Face n (1 .. 5) of the figures, 0 to 13.
+  int GetCharFront(int n) const;
+  int GetXPFactor() const { return XPFactor; }
+  std::vector<int>& GetWeaponsAndTools() { return listOfWeaponsTools; }
+  std::vector<int>& GetPerkList() { return perks; }
+  void SetNumberInGrid(int value) { numberInGrid = value; }
+
+  // Display, as far as making and ending groups call it (groups/group_display.cpp; the whole
+  // display is a later issue's).
+  void ShowCharacter();                    // shows the group's figure set, hides the others
+  void RefreshCharacterPieceDisplaying();  // body, arm and weapon sprites from the faces
+  void SetSortingLayer(int layerOrder);    // stacks the group's sprites from the cell's order
+  void RefreshActionPointsUI();            // redraws the group's marker
+  Routine StartDinoAnimation();            // the idle animation of a dinosaur rig
+
+  // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
+  void SetOutWithAnimationAccordingToType();
+  Routine SetCharacterOut();
+
+ private:
+  GameManager* manager = nullptr;
+  MapGenerator* generator = nullptr;
+  bool hasPointToGo = false;        // cleared by the pool
+  int numberInGrid = 0;             // where a push-back last moved the group
+  std::vector<int> listOfWeaponsTools;  // saved: the ToolWeaponKinds owned, in the order gained
+  std::vector<int> perks;               // saved: PerkNumbers
+  int XPFactor = 100;
+  int char1Front = 0, char2Front = 0, char3Front = 0, char4Front = 0, char5Front = 0;  // faces 0..13
+  bool frontCharacterDidNotHadAmmo = false;
+  // Pose values written only by the survivor-hunter poses; nothing reads them.
+  Vec3 bodyValue{}, leftArmValue{}, leftForeArmValue{}, rightArmValue{}, rightForeArmValue{}, handValue{},
+      weaponValue{};
+  float bodyAngle = 0, leftArmAngle = 0, leftForeArmAngle = 0, rightArmValueAngle = 0, rightForeArmAngle = 0,
+        handAngle = 0, weaponAngle = 0;
+  bool isMoveLeftOrRight = false;   // facing of the attack sequences
+  bool isRunningAnimation = false;  // a catapult stone is in flight
+};
+
+// A separate component with one number set on the scene and no behaviour.
+class CharacterCard : public ComponentOf<CharacterCard> {
+ public:
+  int indexOfCharacterCard = 0;
+};
+
+}  // namespace fern

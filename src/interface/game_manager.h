@@ -1,0 +1,149 @@
+#pragma once
+// GameManager: the hub of the play scene, the one component on the object tagged "manager". It
+// owns the stocks (food, wood, stone, iron), the options and the new-game settings of the game in
+// play, and (in later issues) the tables, panels, sounds and music.
+//
+// This issue declares what the new world needs: the new-game settings with the play scene's
+// defaults (a key missing from the slot file keeps them), the stocks, the scene start that has
+// MapGenerator build a new map, SetStartingValues and the top bar refresh the build ends with,
+// and the references other components read. The settings file and slot file keys themselves are
+// read and written through the key-value files of the engine (frontend/, interface/).
+//
+// Creation (Awake) runs the play scene's set-up in its fixed order; Start fades in and has the
+// world built, so every other component of the scene exists and has its links by then.
+#include <string>
+#include <vector>
+
+#include "common/engine/component.h"
+#include "common/engine/routine.h"
+#include "frontend/new_game_settings.h"
+
+namespace fern {
+
+class CharacterObject;
+class Location;
+class MapGenerator;
+class SceneObject;
+class TranslateObject;
+
+class GameManager : public ComponentOf<GameManager> {
+ public:
+  // ===== Data =====
+
+  // Links.
+  MapGenerator* generator = nullptr;
+
+  // Files in use and the hand-over from the menu.
+  std::string settingsFile = "settings.txt";
+  std::string savegameFile;  // "saveslot1.txt" .. "saveslot3.txt" by saveSlotSelected
+  bool isLoadGame = false;
+  int autoSave = 2;          // 0 off, 1..4: every 10, 25, 50, 100 turns
+
+  // New-game settings (slot file keys of the same names; the play scene's defaults).
+  int gameDifficulty = Code(GameDifficulty::Easy);
+  int mapSize = Code(MapSize::Standard);
+  int enemySpawnRate = Code(EnemySpawnRate::Standard);
+  bool supplyCrate = true;
+  bool vipMode = false;
+  bool dayNightCycle = true;
+  int itemsQuantity = Code(ItemsQuantity::Standard);
+  int gamePace = Code(GamePace::Standard);
+
+  // Options (settings file keys of the same names).
+  bool showGrids = false;
+  bool hasTutorialTooltips = true;
+  bool mouseMainActions = true;
+  bool hasAutoStoreResources = true;
+  bool confirmToScrap = false;
+  float grayScale = 0.0f;
+  bool isFullScreen = false;
+  bool isVSync = false;
+  int currentResolution = 0;
+  float uiScale = 1.0f;
+  float originalCanvasScale = 1.0f;
+  float soundFxVolume = 1.0f;
+  float ambientFxVolume = 0.4f;
+  float musicFxVolume = 0.6f;
+  bool isFollowCamera = false;
+  int language = Code(LanguageCode::English);
+  bool canPassTurnByAutoTurn = false;  // the auto-turn option
+  bool showBuildingsInfo = false;
+
+  // Stocks and growth.
+  int currentFood = 0;
+  int currentWood = 0;
+  int currentStone = 0;
+  int currentIron = 0;
+  int populationNegativeGrow = 0;
+  int populationPositiveGrow = 0;
+  int currentTechBeingResearch = -1;  // a TechIndex, below 0 when none
+
+  // Play state other components read.
+  bool isLose = false;
+  bool isNameEditing = false;
+  int currentSelectedCharacterIndex = 0;
+  int currentPopToEnter = 0;
+  bool isSplitJoinEnable = false;
+  bool isPushingCarMode = false;
+  bool isThrowableItem = false;
+  bool isPlaceItems = false;
+  bool isDriveByShooting = false;
+
+  // Scene objects other components show, hide or move (set on the scene; may be none headless).
+  SceneObject* ButtonNextTurn = nullptr;
+  SceneObject* CharacterPanel = nullptr;
+  SceneObject* hexPointToGo = nullptr;  // destination marker of the selected group
+  SceneObject* auxCurrentLocation = nullptr;
+  SceneObject* BlackFader = nullptr;
+  SceneObject* TutorialIntro = nullptr;
+  SceneObject* ButtonResearchTech = nullptr;
+
+  // Interface texts that follow a language change, in registration order.
+  std::vector<TranslateObject*> objectsTextToTranslate;
+
+  // ===== Operations =====
+
+  // Play-scene start-up (frontend/play_scene_startup.cpp).
+  // The engine hooks forward to out-of-line functions, so the class has no key function and its
+  // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
+  void Awake() override { Created(); }
+  void Start() override { SceneStarted(); }
+  void Created();       // the creation steps, in their fixed order
+  void SceneStarted();  // InitiateGame, then BuildGrid (new game) or BuildLoadGame
+  void FirstLanguageCheck();
+  void SetInitialSettings();
+  void SetScaleFactorAccordingToDevice();
+  void InitiateGame();
+  Routine BlackFaderIntro();
+
+  // Stocks (frontend/play_scene_startup.cpp).
+  void SetStartingValues();  // 200 food, 20 wood, no stone, no iron
+  void AddFood(int value) { currentFood += value; }
+  void AddWood(int value) { currentWood += value; }
+  void AddStone(int value) { currentStone += value; }
+  void AddIron(int value) { currentIron += value; }
+
+  // Localization (frontend/localization_manager.cpp).
+  void CheckLanguage();
+  Routine StartLocatization();
+  void PressLanguage(int languageValue);
+
+  // The top bar (interface/, a later issue's in full): resources, population, research.
+  void RefreshTopBarInfo();
+  // Night by the turn counter when dayNightCycle is on (interface/, the turn counter's).
+  bool IsNightTime() const;
+
+  // Accessors nothing in the game calls.
+  const std::string& GetSettingsFile() const { return settingsFile; }
+  const std::string& GetSaveGameFile() const { return savegameFile; }
+  bool WasLoadGame() const { return isLoadGame; }
+  int GetLanguage() const { return language; }
+  int GetEnemySpawnRate() const { return enemySpawnRate; }
+  bool GetHasTutorialTooltips() const { return hasTutorialTooltips; }
+  bool IsMouseMainActions() const { return mouseMainActions; }
+  bool GetHasAutoStore() const { return hasAutoStoreResources; }
+  bool ShowBuildingsInfo() const { return showBuildingsInfo; }
+  bool GetIsEditingName() const { return isNameEditing; }
+};
+
+}  // namespace fern

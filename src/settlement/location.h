@@ -1,0 +1,118 @@
+#pragma once
+// Location: one building of a camp on one map cell: the starting cave, a house, or one of the
+// nine other kinds. MapGenerator keeps every location in listOfLocations and the player's also in
+// listOfPlayerLocations. A building is damaged while buildingCondition is below 30: every rule
+// that asks uses this one threshold.
+//
+// This issue builds the data and the starting cave (SetCave); building placement, jobs, damage,
+// farms and the display are the settlement's later work, declared here as far as the cave needs.
+//
+// The display sub-objects are children of the location template; Awake binds them to this copy's
+// own children (Instantiate copies the template's pointers as they are).
+#include <string>
+#include <vector>
+
+#include "common/engine/component.h"
+#include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
+#include "common/hex/hex_point_list.h"
+#include "world/enum_code.h"
+
+namespace fern {
+
+class GameManager;
+class MapGenerator;
+class SceneObject;
+
+enum class LocationKind : int {
+  Housing = 0,          // buildingLevel 0 the cave, 1 to 3 the house levels
+  SpikedWall = 1,
+  Workshop = 2,         // tools and weapons
+  HuntingStone = 3,
+  RitualStone = 4,
+  WatchTower = 5,
+  Farm = 6,
+  BeastPit = 7,
+  MachinaryWorkshop = 8,
+  Temple = 9,
+};
+
+// The upgrade in progress (Location::upgradeType); -1 none.
+enum class HouseUpgradeKind : int { None = -1, Fireplace = 0, HouseLevel1 = 1, HouseLevel2 = 2, HouseLevel3 = 3 };
+
+inline constexpr float kDamagedBuildingCondition = 30.0f;
+
+class Location : public ComponentOf<Location> {
+ public:
+  // ===== Data =====
+  GameManager* manager = nullptr;
+  MapGenerator* generator = nullptr;
+  HexPoint myPoint{};
+  int numberInGrid = 0;                 // CellNumber of its cell
+  int typeOfTile = 0;                   // a LocationKind
+  int currentPop = 0;                   // only housing holds people
+  int buildingLevel = 0;
+  bool hasFireplace = false;
+  int upgradeType = 0;                  // a HouseUpgradeKind, read only while upgrading
+  int turnsUntilFullyBuilt = 0;         // points the running job needs (not turns)
+  int currentTurnUntilBuilt = 0;        // points gathered so far
+  bool IsBuildingThisLocation = false;
+  bool isUpgradingThisBuilding = false;
+  bool isRepairingThisBuilding = false;
+  float locationActionPercentage = 0;   // farm growth 0 .. 100
+  int foodToGather = 0;
+  int currentDefensePoints = 0;         // always 0 in play
+  float buildingCondition = 100.0f;     // below 30: damaged
+  std::string locationName;
+  bool belongsToAI = false;
+  int AINumber = 1;
+  HexPointList pointsWithVisibility;    // kept by line of sight
+
+  // Display references: campObject's child 0 the cave, 1 the building, 2 the fireplace.
+  SceneObject* campObject = nullptr;
+  SceneObject* farm = nullptr;
+  SceneObject* ConstructionEffect = nullptr;
+  SceneObject* SelectedEffect = nullptr;
+  SceneObject* locationTypeAndHealthDisplay = nullptr;
+  SceneObject* locationTypeDisplay = nullptr;
+  SceneObject* locationHealthDisplay = nullptr;
+  SceneObject *InfoBar = nullptr, *InfoIcon = nullptr, *InfoText = nullptr;
+  SceneObject *InfoBarPop = nullptr, *InfoIconPop = nullptr, *InfoTextPop = nullptr;
+  std::vector<SceneObject*> RaidedEffects;
+
+  // ===== Operations =====
+  // The engine hooks forward to out-of-line functions, so the class has no key function and its
+  // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
+  void Awake() override { Created(); }
+  void Created();  // finds "manager" and "generator", binds the display references
+
+  // Kind predicates.
+  bool IsHousing() const { return typeOfTile == Code(LocationKind::Housing); }
+  bool IsSpikedWall() const { return typeOfTile == Code(LocationKind::SpikedWall); }
+  bool IsWorkshop() const { return typeOfTile == Code(LocationKind::Workshop); }
+  bool IsHuntingStone() const { return typeOfTile == Code(LocationKind::HuntingStone); }
+  bool IsRitualStone() const { return typeOfTile == Code(LocationKind::RitualStone); }
+  bool IsWatchTower() const { return typeOfTile == Code(LocationKind::WatchTower); }
+  bool IsFarm() const { return typeOfTile == Code(LocationKind::Farm); }
+  bool IsBeastPit() const { return typeOfTile == Code(LocationKind::BeastPit); }
+  bool IsMachinaryWorkshop() const { return typeOfTile == Code(LocationKind::MachinaryWorkshop); }
+  bool IsTemple() const { return typeOfTile == Code(LocationKind::Temple); }
+  int GetTypeOfTile() const { return typeOfTile; }
+  bool IsBuildingDamaged() const { return buildingCondition < kDamagedBuildingCondition; }
+
+  // Population (settlement/location.cpp).
+  int GetMaxPopHere() const;
+  void AddPop(int number);
+  void RemovePop(int number);
+
+  // Set-up (settlement/location.cpp): the starting camp of a new map.
+  void SetCave(int sortingNumber);
+  void ResetLocation();  // hides campObject's children and the farm
+
+  // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
+  int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
+  float GetLocationActionPercentage();     // a value above 100 is stored back as 100
+  Routine SetLateLocationHealthAndType();  // started by name by SetCave
+};
+
+}  // namespace fern

@@ -1,0 +1,387 @@
+#pragma once
+// MapGenerator: the world object of the play scene, the one component on the object tagged
+// "generator". It owns the hexagonal grid of cells and the point <-> position mapping, the lists
+// of every group, location, abandoned site, carcass, fruit bush and river cell, the selection, the
+// turn counter, the templates and pools of map objects, and (through MapGeneratorSceneValues) the
+// sprite tables that cells, buildings and groups draw from.
+//
+// Its members belong to several subsystems; each group below says where its definitions live:
+//   world/        the data, creation, accessors, grid construction, terrain, river, sites and camp,
+//                 line of sight, map queries
+//   turn/         group pool and placement, spawns, path-finding rules (and later the turn itself)
+//   interface/    the effect pools, hit numbers and resource icons
+//   groups/       the player's commands on the map (a later issue)
+//
+// Invariants: the world object's children are exactly the cells, in CellNumber order; a cell's
+// object name is its CellNumber in decimal and its numberInGrid its child index; `grid` holds the
+// same cells by point. A group, location, site or carcass stands at a point when its myPoint is
+// that point. World queries scan one list in its order and return the first match; a group counts
+// only while isCharacterGroupActive, a carcass only while its object is active.
+//
+// The object lists hold the components (CharacterObject*, Location*, ...), whose object() is the
+// scene object; the effect pools (listofDeadDinos among them, the pool of EffectKind 20) hold the
+// scene objects themselves, as every effect kind shares one pool rule.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/engine/component.h"
+#include "common/engine/math.h"
+#include "common/engine/routine.h"
+#include "common/engine/sprite.h"
+#include "common/hex/hex_grid.h"
+#include "common/hex/hex_layout.h"
+#include "common/hex/hex_path_search.h"
+#include "common/hex/hex_point.h"
+#include "common/hex/hex_point_list.h"
+#include "common/hex/hex_range_search.h"
+#include "world/scene_values.h"
+
+namespace fern {
+
+class AbandonedLocation;
+class AI_Player;
+class CharacterObject;
+class DeadDinosaurScript;
+class GameManager;
+class Location;
+class SceneObject;
+class WalkableCell;
+
+// The map's side and the two spawn-distance fields by MapSize. A size outside 0..2 is not in the
+// table: the build keeps the current mapWidth and leaves the two fields as they are.
+struct MapSizeRow {
+  int side;
+  int mimDistanceFromLocationsOnSpawn;
+  int minDistanceFromTempLocationsOnSpawn;
+};
+inline constexpr MapSizeRow kMapSizeTable[3] = {{28, 3, 2}, {33, 5, 3}, {37, 6, 4}};
+// The side the saved-game loader uses for MapSize 3.
+inline constexpr int kHugeMapSide = 45;
+
+class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneValues {
+ public:
+  // ===== Data =====
+
+  // Link.
+  GameManager* manager = nullptr;
+
+  // Grid and placement. `grid` is a one-cell placeholder holding no cell until a build makes it.
+  HexGrid<WalkableCell*> grid{1, nullptr};
+  HexLayout map;                      // cell centre <-> local position, for the built grid
+  SceneObject* root = nullptr;        // parent of the cells: the world object's own object
+  SceneObject* cellPrefab = nullptr;  // the cell template (cell_template.h)
+  int mapWidth = 25;                  // the side, set from kMapSizeTable by the build
+  std::vector<int> allEndPointsLocationNumbers;  // every border CellNumber, ascending
+  std::vector<int> allEndPointsLocationNumbersPart1;  // bottom edge (row 0)
+  std::vector<int> allEndPointsLocationNumbersPart2;  // top edge without its first cell
+  std::vector<int> allEndPointsLocationNumbersPart3;  // last cells of rows 1 .. S-1
+  std::vector<int> allEndPointsLocationNumbersPart4;  // first cells of rows 1 .. S
+  std::vector<int> allEndPointsLocationNumbersPart5;  // last cells of rows S .. 2S-3
+  std::vector<int> allEndPointsLocationNumbersPart6;  // first cells of rows S+1 .. 2S-2
+  HexPointList startingPoints;                // the centre and its six neighbours
+  std::vector<int> allDirtyTerrainPoints;     // CellNumbers made dirty, once per time
+  int mimDistanceFromLocationsOnSpawn = 6;    // set per MapSize; nothing reads them
+  int minDistanceFromTempLocationsOnSpawn = 4;
+
+  // Object lists: they only grow, except that razing leaves both location lists and looting
+  // leaves the site list.
+  std::vector<CharacterObject*> listOfCharacterGroups;  // the group pool, creation order
+  std::vector<Location*> listOfLocations;               // placement order; the cave first
+  std::vector<Location*> listOfPlayerLocations;
+  std::vector<AbandonedLocation*> listofAbandonedLocations;
+  std::vector<SceneObject*> listofDeadDinos;            // carcass objects, active or not
+  std::vector<WalkableCell*> listofFruitBushes;         // each bush cell once
+  std::vector<WalkableCell*> listOfRivers;              // path order (load: CellNumber order)
+  std::vector<WalkableCell*> listOfRiverEnds;           // start, then goal
+  std::vector<WalkableCell*> listOfRoads;               // nothing fills it
+
+  // Selection and sight.
+  CharacterObject* selectedCharacterGroup = nullptr;
+  WalkableCell* selectedTile = nullptr;
+  HexPointList visiblePoints;
+  bool seeAllUnits = false;
+  std::vector<HexPoint> possiblePointsToUse;
+
+  // Turn.
+  int turnCounter = 1;
+
+  // Tunables and flags behind accessors.
+  int maxWoodInForests = 150;
+  float maxturnsEvacuationFinal1 = 50.0f;
+  float maxturnsEvacuationFinal2 = 50.0f;
+  bool hasInstantBuilding = false;
+  bool isTestForPlaneEvent = false;
+  bool seeAllActive = false;
+
+  // Templates of map objects (made in code from the scene values).
+  SceneObject* characterPrefab = nullptr;
+  SceneObject* locationPrefab = nullptr;
+  SceneObject* abandonedLocationPrefab = nullptr;
+  SceneObject* deadDinoPrefab = nullptr;  // the template of EffectKind 20
+
+  // Pools of hit numbers, resource icons and effects (one template and one list per EffectKind;
+  // 13 has neither, 20 is deadDinoPrefab / listofDeadDinos).
+  SceneObject* hitValuePrefab = nullptr;
+  std::vector<SceneObject*> hitValuesList;
+  SceneObject* ResourceIconValuePrefab = nullptr;
+  std::vector<SceneObject*> ResourceIconValuesList;
+  SceneObject* possibleCellsForActionPrefab = nullptr;             // 0
+  std::vector<SceneObject*> possibleCellsForActionList;
+  SceneObject* dinoGroundFootPrefab = nullptr;                     // 1
+  std::vector<SceneObject*> dinoGroundFootList;
+  SceneObject* grabEffectPrefab = nullptr;                         // 2
+  std::vector<SceneObject*> grabEffectList;
+  SceneObject* GunShotHitEffectPrefab = nullptr;                   // 3
+  std::vector<SceneObject*> gunShotHitEffectList;
+  SceneObject* MultipleGunShotHitEffectPrefab = nullptr;           // 4
+  std::vector<SceneObject*> MultipleGunShotHitEffectList;
+  SceneObject* SniperGunShotHitEffectPrefab = nullptr;             // 5
+  std::vector<SceneObject*> SniperGunShotHitEffectList;
+  SceneObject* ShotgunShotHitEffectPrefab = nullptr;               // 6
+  std::vector<SceneObject*> ShotgunShotHitEffectList;
+  SceneObject* AutoShotgunShotHitEffectPrefab = nullptr;           // 7
+  std::vector<SceneObject*> AutoShotgunShotHitEffectList;
+  SceneObject* GrenadeExplosionEffectPrefab = nullptr;             // 8
+  std::vector<SceneObject*> GrenadeExplosionEffectList;
+  SceneObject* MultipleGunShotHitFromMinigunEffectPrefab = nullptr;  // 9
+  std::vector<SceneObject*> MultipleGunShotHitFromMinigunEffectList;
+  SceneObject* BloodPuddleAfterDeathPrefab = nullptr;              // 10
+  std::vector<SceneObject*> BloodPuddleAfterDeathList;
+  SceneObject* ConstructionSmokePrefab = nullptr;                  // 11
+  std::vector<SceneObject*> ConstructionSmokeList;
+  SceneObject* EmergencyEffectPrefab = nullptr;                    // 12
+  std::vector<SceneObject*> EmergencyEffectList;
+  SceneObject* thunderboltPrefab = nullptr;                        // 14
+  std::vector<SceneObject*> thunderboltEffectsList;
+  SceneObject* fatBileOnCharacterEffectPrefab = nullptr;           // 15
+  std::vector<SceneObject*> fatBileOnCharacterEffectList;
+  SceneObject* jumpLandingEffectPrefab = nullptr;                  // 16
+  std::vector<SceneObject*> jumpLandingEffectList;
+  SceneObject* screamEffectPrefab = nullptr;                       // 17
+  std::vector<SceneObject*> screamEffectList;
+  SceneObject* molotovExplosionPrefab = nullptr;                   // 18
+  std::vector<SceneObject*> molotovExplosionList;
+  SceneObject* fireBurningEffectPrefab = nullptr;                  // 19
+  std::vector<SceneObject*> fireBurningEffectList;
+  SceneObject* ritualEffectPrefab = nullptr;                       // 21
+  std::vector<SceneObject*> ritualEffectList;
+
+  // Turn and creature logic (subsystem 3).
+  int patrolMaxRange = 4;
+  std::vector<AI_Player*> AI_PlayersList;
+  int turnsUntilRain = 0;
+  int rainTurnsLeft = 0;
+  bool willRain = false;
+  bool rainHaveThunderstorm = false;
+  bool canContinueAfterNPCTurns = false;
+  SceneObject* rainRadioactiveEffect = nullptr;  // scene value
+  SceneObject* NightSpriteGame = nullptr;        // scene value: the night overlay
+
+  // Buffers of the saved-game loader.
+  std::vector<std::string> allMapCellsSaveFormat;  // one entry per cell, allocated by the build
+  std::vector<std::string> allLocationsSaveFormat;
+  std::vector<std::string> allDeadDinosSaveFormat;
+  std::vector<std::string> allAbandonedLocationSaveFormat;
+  std::vector<std::string> allListOfCharacters;
+
+  // ===== Operations =====
+
+  // Creation (world/world_object.cpp): finds "manager"; `root` defaults to this object.
+  // The engine hooks forward to out-of-line functions, so the class has no key function and its
+  // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
+  void Awake() override { Created(); }
+  void Created();
+
+  // Accessors, without side effects (world/world_object.cpp).
+  int GetTurnNumber() const { return turnCounter; }
+  HexGrid<WalkableCell*>& GetGrid() { return grid; }
+  const HexLayout& GetMap() const { return map; }
+  int GetMapWidth() const { return mapWidth; }
+  int GetMaxWoodInForests() const { return maxWoodInForests; }
+  float GetMaxTurnsEvacuationFInal1() const { return maxturnsEvacuationFinal1; }
+  float GetMaxTurnsEvacuationFInal2() const { return maxturnsEvacuationFinal2; }
+  std::vector<CharacterObject*>& GetListOfCharactersGroup() { return listOfCharacterGroups; }
+  std::vector<Location*>& GetListOfLocations() { return listOfLocations; }
+  std::vector<Location*>& GetListOfPlayerLocations() { return listOfPlayerLocations; }
+  std::vector<AbandonedLocation*>& GetListOfAbandonedLocations() { return listofAbandonedLocations; }
+  bool HasInstantBuilding() const { return hasInstantBuilding; }
+  void SetInstantBuilding(bool value) { hasInstantBuilding = value; }
+  void SetSeeAll(bool value) { seeAllActive = value; }
+  void SetTestForPlaneEvent(bool value) { isTestForPlaneEvent = value; }
+
+  // Cell lookups, without a search: by point (nullptr outside the grid) and by CellNumber
+  // (nullptr outside 0 .. count-1). The number is also the cell's child index under `root`.
+  WalkableCell* CellAt(HexPoint point) const;
+  WalkableCell* CellNumbered(int cellNumber) const;
+  int CellCount() const { return grid.Count(); }
+  // The world position of the cell at a point (inside the grid).
+  Vec3 CellWorldPosition(HexPoint point) const;
+
+  // Per-turn cell refreshes (world/world_object.cpp), run as each new turn begins.
+  void RefreshFruitBushes();
+  void RefreshFish();   // does nothing: rivers are never restocked
+  void RefreshCells();  // walks the cells, changes nothing; nothing calls it
+
+  // Grid construction (world/grid_construction.cpp; BuildGrid in world/build_grid.cpp).
+  void BuildGrid();                  // a new game's whole world, in its fixed order
+  void SetMapSizeFromManager();      // step 1: side and spawn distances from manager->mapSize
+  void SetMapSide(int mapSize);      // the same for a given MapSize (the loader adds 3 -> 45)
+  void CreateGridCells();            // steps 2-4: grid, layout, one cell per point, save buffer
+  void SetLayerOrder();              // orders, IsWalkable and the six border lists
+  void SetStartingPoints();
+  void GenerateTerrainVisualStuff(); // the random ground look of every cell
+  void SetGridOnTerrain(bool value);
+  bool IsAnEndPoint(HexPoint thisPoint) const;  // on the border
+
+  // Terrain (world/terrain.cpp), called only by BuildGrid, in this order.
+  void GenerateDirtyTerrain();
+  void GenerateForestTypeA();
+  void GenerateForestTypeB();
+  void GenerateForestTypeC();
+  void GenerateHighVegetation();
+  void GenerateBushesWithFruits();
+  void GenerateStones();
+  void ExpandDirtyTerrain(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
+  void ExpandTerrainForest(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration,
+                           int typeOfForest);  // 0 A, 1 B, 2 C
+  void ExpandHighVegetation(HexPoint expandFromThisPoint, int numberOfRamifications, bool isFirstIteration);
+
+  // River (world/river.cpp).
+  void GenerateRiver();
+  void BuildRiverFromTo(int fromPointValue, int toEndPointValue);  // CellNumbers
+  void SetRiverTiles();
+  Sprite GetRiversSpriteAccording(HexPoint riverPoint) const;
+  void SetEndRiverTiles();
+  void SetRiverPassages();
+  void SetRiverFish();
+
+  // Abandoned sites, ruin and starting camp (world/sites_and_camp.cpp). `position` is a CellNumber.
+  void InsertStartingCave(int position);
+  void InsertFirstPlayerCharacterGroup(int position);
+  void GenerateAbandonedLocations();
+  void GenerateAbandonedRuin();
+
+  // Line of sight and fog (world/line_of_sight.cpp; the next issue's, called from here).
+  void SetInitialLineOfSightForPlayerGroups();
+  void SetLineOfSightForThisCharacter(CharacterObject* thisCharacter);
+  void SetLineOfSightForThisCharacterNPC(CharacterObject* thisCharacter);
+  void SetLineOfSightForThisLocation(Location* thisLocation);
+  void SetLineOfSightForAllLocations();
+
+  // Map queries (world/map_queries.cpp). None changes anything.
+  bool IsCellAccessible(const WalkableCell& cell) const;  // the player's walkability rule
+  std::vector<CharacterObject*> ReturnListOfPlayerCharacterGroups() const;
+  CharacterObject* GetPlayerCharacterIn(HexPoint thisPoint) const;
+  CharacterObject* ReturnMutantGroupIn(HexPoint thisPoint) const;
+  bool IsPlayerCharacterSelected() const;
+  bool IsInLocation(const CharacterObject& thisCharacterGroup) const;
+  bool HasPlayerBuildingHere(HexPoint thisPoint) const;
+  bool IsLocationPlayerHouse(HexPoint thisPoint) const;
+  bool IsLocationPlayerMachinaryWorkshop(HexPoint thisPoint) const;
+  bool HasFarm(HexPoint thisPoint) const;
+  bool HasFarmReadyToCollect(HexPoint thisPoint) const;
+  bool IsAbandonedHouseLocation(HexPoint thisPoint) const;
+  bool IsAbandonedWeaponsLocation(HexPoint thisPoint) const;
+  bool IsAbandonedScienceLocation(HexPoint thisPoint) const;
+  bool HasMeatToCollect(HexPoint thisPoint) const;
+  DeadDinosaurScript* GetDeadDinoHere(HexPoint thisPoint) const;
+  bool HasAnyPlayerCharacterLeft() const;
+  int GetTotalNumberOfPlayerSurvivors() const;
+  CharacterObject* GetRandomPlayerCharacter();
+  bool IsPointInDistanceFromOtherLocation(HexPoint thisPoint, int distance) const;
+  bool IsPointNearLocationLocations(HexPoint point, int distanceFromElements) const;
+  int GetDistanceFromPoints(HexPoint pointA, HexPoint pointB);  // path points, 1000 when none
+  HexPoint ReturnPointWithLessDistance(HexPoint fromPoint, const HexPointList& listOfPoints) const;
+  HexPoint ReturnNearestTreePoint(HexPoint fromPoint, int distance);
+  HexPoint GetZombieHordeAttackerSpawnPoint();
+  HexPoint GetPatrolLocationRandomPoint(HexPoint fromPoint, int patrolRange);
+  bool HasAnyMutantCharOnSight(int range, const CharacterObject& thisCharacter);
+  // Location queries the world asks (also world/map_queries.cpp).
+  bool HasAnyLocation(HexPoint thisPoint) const;
+  Location* GetLocationWithThePoint(HexPoint thisPoint) const;
+  bool HasAbandonedLocation(HexPoint thisPoint) const;
+
+  // Group pool and group placement (turn/group_pool.cpp).
+  CharacterObject* CreateCharacterGroupOrReUseAndReturn();
+  void InsertCharacterRecruited(HexPoint thisPoint, int typeOfWeapon);
+  void InsertCharacterCatapultRecruited(HexPoint thisPoint);
+  void InsertPopCharacterHere(HexPoint thisPoint, int currentPopToSet);
+  void InsertNPCCharacterRecruited(HexPoint thisPoint, int typeOfWeapon, int AI_NUmber);
+  bool HasDinoCharacter(HexPoint thisPoint) const;
+  bool HasMutantCharacter(HexPoint thisPoint) const { return HasDinoCharacter(thisPoint); }
+  CharacterObject* ReturnCharacterGroupIn(HexPoint thisPoint) const;
+  HexPoint GetRandomEndPoint();
+  SceneObject* ReturnOrCreateEffect(HexPoint thisPoint, int effectNumber);  // inactive; nullptr for 13
+  void SetDeadDino(HexPoint thisPoint, int typeOfDino);
+
+  // Dinosaur spawns (turn/spawns.cpp).
+  void SpawnHerbivoreExplorer(int typeOfHerbivore);
+  void SpawnHerbivorePatrol(int typeOfHerbivore);
+  void SpawnCarnivore1Raptor();
+  void SpawnCarnivore2Seeksaur();
+  void SpawnCarnivore3Seeksaur();
+  int GetNumberOfHerbivores1() const;
+  int GetNumberOfHerbivores2() const;
+  int GetNumberOfHerbivores3() const;
+  int GetNumberOfCarnivores1() const;
+  int GetNumberOfCarnivores2() const;
+  int GetNumberOfCarnivores3() const;
+  void CheckForDinoSpawn();  // the per-turn schedule
+  // Destinations the spawns draw (creature moves use them too).
+  HexPoint GetRandomPatrolPointForDinosaur(const CharacterObject& thisChar);
+  HexPoint GetRandomTreeOrVegetationPoint();
+
+  // Path-finding rules and step costs (turn/path_rules.cpp). Each rule tests one cell.
+  bool IsCellAcessibleForDino(const WalkableCell& cell) const;
+  bool IsCellAcessibleForDinoChasing(const WalkableCell& cell) const;
+  bool IsCellAcessibleForDinoButWithSpiked(const WalkableCell& cell) const;
+  bool IsCellAcessibleForDinoBig(const WalkableCell& cell) const;
+  bool IsCellAcessibleForDinoBigButWithSpiked(const WalkableCell& cell) const;
+  bool IsCellAccessibleForCarnivore1NormalMove(const WalkableCell& cell) const;
+  bool IsCellAccessibleForRiver(const WalkableCell& cell) const;
+  bool IsCellAcessibleForZombie(const WalkableCell& cell) const;
+  bool IsCellAcessibleForNPCGroup(const WalkableCell& cell) const;
+  bool IsCellAccessibleButNoEndPoints(const WalkableCell& cell) const;
+  bool IsCellRoad(const WalkableCell& cell) const;
+  bool GiveAlwaysTrue(const WalkableCell& cell) const;
+  int GetCostFromCellToCell(HexPoint fromPoint, HexPoint toPoint) const;  // always 1
+  float GetMovementCostCar(HexPoint p1, HexPoint p2) const;
+  bool HasSpikedSpears(HexPoint thisPoint) const;
+  bool HasPlayerCharacterIn(HexPoint thisPoint) const;  // an active control-0 group stands there
+
+  // Effect pools, hit numbers and resource icons (interface/effect_pools.cpp).
+  void PlayEffect(HexPoint thisPoint, int effectNumber);
+  void PlayEffect(HexPoint thisPoint, int effectNumber, Vec3 newPos);
+  bool HasAnEffectInactive(int effectNumber) const;
+  SceneObject* ReturnEffectInactive(HexPoint thisPoint, int effectNumber);
+  SceneObject* InstantiateNewEffect(HexPoint thisPoint, int effectNumber);
+  SceneObject* ReturnHitValueEffect(HexPoint thisPoint);
+  bool HasAnInactiveHitValue() const;
+  SceneObject* ReturnResourceIconValueEffect(HexPoint thisPoint);
+  bool HasAnInactiveResourceIconValue() const;
+  bool NoActivatedCharacterGroups() const;
+  CharacterObject* ReturnNoActivatedCharacterGroups();
+  CharacterObject* CreateCharacterGroupOrReUseAndReturnButInvisible();
+  CharacterObject* ReturnNoActivatedCharacterGroupsButInvisible();
+  // The template and pool of an effect kind; {nullptr, nullptr} for 13 and outside 0..21.
+  std::pair<SceneObject*, std::vector<SceneObject*>*> EffectPool(int effectNumber);
+
+  // The player's commands on the map (groups/, a later issue); group removal calls it.
+  void DeselectAnyCharacterGroup();
+
+  // ===== Search glue =====
+  // The grid searches with a rule of this object (a member taking a cell), over the built grid.
+  // Every search of the game passes step cost 1 and, for paths, the hex distance as heuristic.
+  using CellRule = bool (MapGenerator::*)(const WalkableCell&) const;
+  HexPointList RangeSearch(HexPoint start, int range, CellRule rule);
+  std::optional<HexPointList> PathSearch(HexPoint start, HexPoint goal, CellRule rule);
+
+ private:
+  // Searches made once per built grid and reused (they keep their node buffers).
+  std::optional<HexPathSearch> pathSearch_;
+  std::optional<HexRangeSearch> rangeSearch_;
+};
+
+}  // namespace fern

@@ -1,0 +1,179 @@
+#pragma once
+// The values the play scene sets on its world objects: tunables, sprite tables and the looks of
+// the templates from which cells, groups, buildings, sites, carcasses and effects are made.
+//
+// They live in content/scenes/gameplay.json and are read into these plain structs; every field
+// has a default, so a missing file or key still gives a playable scene (the loader logs what it
+// could not read and keeps the default). JSON keys are the field names:
+//   { "generator": { "SpacingX": 1.0, "groundSprites": ["ground_0", "ground_1"], ... },
+//     "cell": { "groundSprite": "cell_ground", "backTreePosition": [0, 34.5, 0], ... },
+//     "effects": [ { "sprite": "fx_marker", "seconds": 0 }, ... ] }
+//
+// MapGenerator inherits MapGeneratorSceneValues, so the tables keep their documented names on the
+// world object (generator->treeSprites[k]). A table is scene data that must hold at least the
+// entries the rules index; TableSprite() gives no sprite (draws nothing) past its end rather than
+// reading out of range.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/engine/math.h"
+#include "common/engine/sprite.h"
+#include "interface/effect_kind.h"
+
+namespace fern {
+
+using SpriteTable = std::vector<Sprite>;
+
+// prefix_0 .. prefix_{count-1}: the default names of a table, as the art manifest spells them.
+SpriteTable NumberedSprites(std::string_view prefix, int count);
+
+inline Sprite TableSprite(const SpriteTable& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.size())) return Sprite{};
+  return table[static_cast<std::size_t>(index)];
+}
+
+// The world object's scene values (the fields MapGenerator's data model marks as set on the
+// scene), under their documented names.
+struct MapGeneratorSceneValues {
+  // Grid and placement.
+  float SpacingX = 1.0f;  // factors on the cell sprite's width and height
+  float SpacingY = 1.0f;
+  Vec3 characterVecCompensator{0.0f, 12.0f, 0.0f};  // from a cell's position to a group on it
+
+  // Sight.
+  Color outOfSightValue{0.45f, 0.45f, 0.5f, 1.0f};  // tint of a cell out of sight (red <= 0.6)
+
+  // Terrain (indexes the cell's setters rely on are told on WalkableCell).
+  SpriteTable groundSprites = NumberedSprites("ground", 4);
+  SpriteTable dirtyGroundSprites = NumberedSprites("dirtyGround", 4);
+  SpriteTable deformationSprites = NumberedSprites("deformation", 5);
+  SpriteTable vegetationSprites = NumberedSprites("vegetation", 15);
+  SpriteTable highVegetationSprites = NumberedSprites("highVegetation", 3);
+  SpriteTable bushesSprites = {Sprite::Named("bush_bare"), Sprite::Named("bush_ripe")};
+  SpriteTable treeSprites = DefaultTreeSprites();  // 0..5 trees (A, A, B, B, C, C), 6..11 stumps
+  SpriteTable stoneSprites = NumberedSprites("stone", 3);
+  SpriteTable abandonedRuinSprites = {Sprite::Named("ruin")};
+  SpriteTable ironVeinSprites = {Sprite::Named("ironVein")};
+  SpriteTable riverSprites = NumberedSprites("river", 12);  // 0..8 courses, 9..11 fords
+  SpriteTable roadSprites = NumberedSprites("road", 53);
+  SpriteTable cracksSprites = NumberedSprites("roadCrack", 3);
+  SpriteTable fogSprites = NumberedSprites("fog", 4);
+
+  // Buildings and sites.
+  SpriteTable locationSprites = NumberedSprites("locationIcon", 10);  // by LocationKind
+  SpriteTable houseSprites = NumberedSprites("house", 4);
+  SpriteTable groundSpikesSprites = NumberedSprites("spikedWall", 2);
+  SpriteTable toolworkshopSprites = NumberedSprites("workshop", 1);
+  SpriteTable huntingStoneSprites = NumberedSprites("huntingStone", 2);
+  SpriteTable sacrificeStoneSprites = NumberedSprites("ritualStone", 1);
+  SpriteTable watchTowerSprites = NumberedSprites("watchTower", 1);
+  SpriteTable beastPitSprites = NumberedSprites("beastPit", 1);
+  SpriteTable machinaryWorkshopSprites = NumberedSprites("machineryWorkshop", 1);
+  SpriteTable templeSprites = NumberedSprites("temple", 1);
+  SpriteTable farmSprites = NumberedSprites("farm", 2);
+  SpriteTable abandonedLocationSprites = NumberedSprites("abandonedSite", 3);  // by kind
+
+  // Groups. Dinosaur tables: entry 0 the wild look, entry 1 the tamed one.
+  SpriteTable CharacterActionSprites = NumberedSprites("actionIcon", 5);  // wood, fish, mine, fear, repair
+  SpriteTable possiblePointsSprites = NumberedSprites("targetMarker", 3);
+  SpriteTable characterIconSprites = NumberedSprites("groupIcon", 6);
+  SpriteTable WeaponSprites = NumberedSprites("weapon", 11);  // by ToolWeaponKind
+  SpriteTable bowSprites = NumberedSprites("bow", 2);
+  SpriteTable ProjectilesSprites = NumberedSprites("projectile", 3);
+  SpriteTable catapultSprites = NumberedSprites("catapult", 2);
+  SpriteTable maleSurvivorBodySprites = NumberedSprites("maleBody", 7);
+  SpriteTable maleSurvivorLeftArmSprites = NumberedSprites("maleLeftArm", 1);
+  SpriteTable maleSurvivorLeftForeArmSprites = NumberedSprites("maleLeftForeArm", 1);
+  SpriteTable maleSurvivorRightArmSprites = NumberedSprites("maleRightArm", 1);
+  SpriteTable maleSurvivorRightForeArmSprites = NumberedSprites("maleRightForeArm", 1);
+  SpriteTable femaleSurvivorBodySprites = NumberedSprites("femaleBody", 7);
+  SpriteTable femaleSurvivorLeftArmSprites = NumberedSprites("femaleLeftArm", 1);
+  SpriteTable femaleSurvivorLeftForeArmSprites = NumberedSprites("femaleLeftForeArm", 1);
+  SpriteTable femaleSurvivorRightArmSprites = NumberedSprites("femaleRightArm", 1);
+  SpriteTable femaleSurvivorRightForeArmSprites = NumberedSprites("femaleRightForeArm", 1);
+  SpriteTable herbovire1BodySprites = NumberedSprites("herbivore1Body", 2);
+  SpriteTable herbovire1HeadSprites = NumberedSprites("herbivore1Head", 2);
+  SpriteTable herbovire2BodySprites = NumberedSprites("herbivore2Body", 2);
+  SpriteTable herbovire2HeadSprites = NumberedSprites("herbivore2Head", 2);
+  SpriteTable herbovire3BodySprites = NumberedSprites("herbivore3Body", 2);
+  SpriteTable herbovire3HeadSprites = NumberedSprites("herbivore3Head", 2);
+  SpriteTable carnivore1BodySprites = NumberedSprites("carnivore1Body", 2);
+  SpriteTable carnivore1HeadSprites = NumberedSprites("carnivore1Head", 2);
+  SpriteTable carnivore2BodySprites = NumberedSprites("carnivore2Body", 2);
+  SpriteTable carnivore2HeadSprites = NumberedSprites("carnivore2Head", 2);
+  SpriteTable carnivore3BodySprites = NumberedSprites("carnivore3Body", 2);
+  SpriteTable carnivore3HeadSprites = NumberedSprites("carnivore3Head", 2);
+
+  // Interface.
+  SpriteTable targetMouseSprites = NumberedSprites("pointerMarker", 2);
+
+  static SpriteTable DefaultTreeSprites();
+};
+
+// The looks of the cell template (cell_template.h builds it). Positions are local to the cell,
+// in the map's units; orders are set per cell by SetLayerOrder and the setters.
+struct CellTemplateValues {
+  Sprite groundSprite = Sprite::Named("cellGround");  // its catalog size is the cell's size
+  Sprite gridSprite = Sprite::Named("cellOutline");
+  Sprite fishMarkerSprite = Sprite::Named("fishMarker");
+  Sprite noiseSprite = Sprite::Named("noisePulse");
+  Sprite fogSprite = Sprite::Named("fog_0");
+  Sprite proxMineSprite = Sprite::Named("proxMine");
+  Sprite bobbyTrapSprite = Sprite::Named("boobyTrap");
+  Sprite roadSprite = Sprite::Named("road_0");
+  Vec3 stonePosition{0.0f, 8.0f, 0.0f};
+  Vec3 backTreePosition{0.0f, 34.5f, 0.0f};  // the forest setters move x, keep y
+  Vec3 frontTreePosition{0.0f, 0.6f, 0.0f};
+  Vec3 fishMarkerPosition{0.0f, 0.0f, 0.0f};
+  Vec3 fogPosition{0.0f, 10.0f, 0.0f};
+  int fogSortingOrder = 30000;  // over everything on the map but the interface
+  // A new cell's fog cloud is up; until line of sight lifts it, the map is drawn uncovered.
+  bool fogShown = false;
+};
+
+// One effect template: a sprite shown for a while, then the object deactivates itself and is
+// free in its pool again. seconds <= 0: it stays until its requester hides it (the cell marker).
+struct EffectTemplateValues {
+  Sprite sprite;
+  float seconds = 1.0f;
+  Vec3 scale{1.0f, 1.0f, 1.0f};
+};
+
+// The carcass template: six child sprites in CarcassKind order.
+struct CarcassTemplateValues {
+  std::array<Sprite, 6> bodySprites = {
+      Sprite::Named("carcassHerbivore1"), Sprite::Named("carcassHerbivore2"),
+      Sprite::Named("carcassHerbivore3"), Sprite::Named("carcassCarnivore1"),
+      Sprite::Named("carcassCarnivore2"), Sprite::Named("carcassCarnivore3")};
+};
+
+// The location template: the cave, building and fireplace sprites of campObject and the markers.
+struct LocationTemplateValues {
+  Sprite caveSprite = Sprite::Named("cave");
+  Sprite fireplaceSprite = Sprite::Named("fireplace");
+  Sprite constructionSprite = Sprite::Named("constructionSmoke");
+  Sprite selectedSprite = Sprite::Named("selectedBuilding");
+};
+
+struct GameplaySceneValues {
+  MapGeneratorSceneValues generator;
+  CellTemplateValues cell;
+  CarcassTemplateValues carcass;
+  LocationTemplateValues location;
+  std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
+
+  static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();
+};
+
+// content/scenes/gameplay.json under the content folder the build knows.
+std::filesystem::path DefaultGameplaySceneValuesPath();
+
+// Reads the file over the defaults already in `values`. A missing or broken file, or a value of
+// the wrong type, is logged once and leaves the defaults; returns false when the file could not
+// be read at all.
+bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneValues& values);
+
+}  // namespace fern
