@@ -247,8 +247,10 @@ TEST_F(WorldDrawTest, TextsAndParticlesAreDrawnWithTheSprites) {
   text.color = {1, 1, 1, 0.5f};
 
   SceneObject& effect = engine_.CreateObject("effect");
-  auto& particles = effect.AddComponent<ParticleSystem>();
-  particles.playOnEnable = false;
+  auto& particles = effect.AddComponent<ParticleSystem>();  // plays on enable: a live object
+  particles.Stop();
+  particles.loop = false;
+  particles.ratePerSecond = 0;
   particles.burst = 3;
   particles.speed = 0;
   particles.startSize = 0.2f;
