@@ -6,7 +6,7 @@
 #include "common/engine/sorting_layer.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/ui/image.h"
-#include "engine/ui/ui_test_support.h"
+#include "common/engine/ui/ui_test_support.h"
 
 namespace fern {
 namespace {
@@ -122,9 +122,9 @@ TEST_F(PointerTest, UpGoesToThePressedObjectAndClickOnlyWhenReleasedOverIt) {
 TEST_F(PointerTest, ATouchPressesAndReleases) {
   MakeCollider("A", {0, 0, 0});
   const Vec2 p = W(0, 0);
-  Frame([&](Input& in) { in.SetMousePresent(false); in.SetTouches({Touch{7, p, {}, Touch::Phase::Began}}); });
-  Frame([&](Input& in) { in.SetTouches({Touch{7, p, {}, Touch::Phase::Ended}}); });
-  Frame([&](Input& in) { in.SetTouches({}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueMousePresent(false); hp.QueueTouches({Touch{7, p, {}, Touch::Phase::Began}}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueTouches({Touch{7, p, {}, Touch::Phase::Ended}}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueTouches({}); });
   EXPECT_EQ(Join(log), "A:enter A:over A:down A:over A:up A:click A:exit");
 }
 

@@ -276,6 +276,7 @@ void UiSystem::HandlePointer(Engine& engine, const PointerSample& s) {
     if (!s.down[b] || !target) continue;
     ev.button = static_cast<PointerButton>(b);
     pressed_[b] = target;
+    pressClicks_[b] = s.clickCount;
     if (b == 0) {
       pressPosition_ = s.position;
       pressScrolled_ = false;
@@ -315,6 +316,7 @@ void UiSystem::HandlePointer(Engine& engine, const PointerSample& s) {
     pressed_[b] = nullptr;
     if (!Live(p)) continue;
     ev.button = static_cast<PointerButton>(b);
+    ev.clickCount = pressClicks_[b];
     if (b == 0) {
       if (auto* button = p->GetComponent<Button>()) button->pressed_ = false;
       if (auto* slider = p->GetComponent<Slider>()) slider->dragging_ = false;

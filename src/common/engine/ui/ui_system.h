@@ -89,6 +89,7 @@ class UiSystem : public EngineSystem {
   bool overUi_ = false;
   std::vector<SceneObject*> hoverChain_;         // the hit element, then its ancestors
   SceneObject* pressed_[3] = {nullptr, nullptr, nullptr};
+  int pressClicks_[3] = {1, 1, 1};
   Vec2 pressPosition_;
   bool pressScrolled_ = false;
   SceneObject* focused_ = nullptr;               // the object of the field being edited
