@@ -7,6 +7,7 @@
 #include "common/engine/color_target.h"
 #include "common/engine/component.h"
 #include "common/engine/draw_list.h"
+#include "common/engine/math.h"
 
 namespace fern {
 
@@ -21,6 +22,18 @@ class UiText : public ComponentOf<UiText>, public ColorTarget {
 
   Color GetColor() const override { return color; }
   void SetColor(Color c) override { color = c; }
+
+ private:
+  friend class UiLayout;
+  // The last measure, kept while the text, size and wrap width stay: layout asks several times a
+  // frame and texts rarely change.
+  struct Measured {
+    std::string text;
+    float fontSize = -1, wrapWidth = -1;
+    int measureGeneration = -1;  // which measure function made it (UiSystem::SetTextMeasure)
+    Vec2 size;
+  };
+  mutable Measured measured_;
 };
 
 }  // namespace fern

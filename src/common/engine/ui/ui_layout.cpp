@@ -78,12 +78,18 @@ bool NeedsRect(const SceneObject& o) {
 // or takes the pointer gets a RectTransform (filling its parent) if it was made without one.
 void UiLayout::Prepare(SceneObject& o) {
   if (!o.activeSelf() || o.isDestroyed()) return;
-  if (!o.GetComponent<RectTransform>() && !o.GetComponent<Canvas>() && NeedsRect(o))
-    o.AddComponent<RectTransform>().Stretch();
+  auto ensureRect = [](SceneObject& e) -> RectTransform* {
+    if (auto* rt = e.GetComponent<RectTransform>()) return rt;
+    if (e.GetComponent<Canvas>() || !NeedsRect(e)) return nullptr;
+    auto& rt = e.AddComponent<RectTransform>();
+    rt.Stretch();
+    return &rt;
+  };
+  ensureRect(o);
   if (auto* slider = o.GetComponent<Slider>()) {
     const float t = slider->normalizedValue();
     if (auto* fill = FindDescendant(o, slider->fillName); fill && fill != &o) {
-      if (auto* rt = fill->GetComponent<RectTransform>()) {
+      if (auto* rt = ensureRect(*fill)) {
         rt->anchorMin = {0, 0};
         rt->anchorMax = {t, 1};
         rt->anchoredPosition = {};
@@ -91,7 +97,7 @@ void UiLayout::Prepare(SceneObject& o) {
       }
     }
     if (auto* handle = FindDescendant(o, slider->handleName); handle && handle != &o) {
-      if (auto* rt = handle->GetComponent<RectTransform>()) {
+      if (auto* rt = ensureRect(*handle)) {
         rt->anchorMin = rt->anchorMax = {t, 0.5f};
         rt->anchoredPosition = {};
       }
@@ -107,9 +113,17 @@ Vec2 UiLayout::Measure(SceneObject& o, Vec2 available) const {
     return {row->fitWidth ? content.x : available.x, row->fitHeight ? content.y : available.y};
   }
   if (auto* text = o.GetComponent<UiText>(); text && text->enabled()) {
-    const Vec2 m = measure_ ? measure_(text->text, text->fontSize, text->wrap ? available.x : 0)
-                            : EstimateTextSize(text->text, text->fontSize, text->wrap ? available.x : 0);
-    return m;
+    const float wrap = text->wrap ? available.x : 0;
+    auto& m = text->measured_;
+    if (m.measureGeneration != measureGeneration_ || m.fontSize != text->fontSize || m.wrapWidth != wrap ||
+        m.text != text->text) {
+      m.measureGeneration = measureGeneration_;
+      m.size = measure_ ? measure_(text->text, text->fontSize, wrap) : EstimateTextSize(text->text, text->fontSize, wrap);
+      m.text = text->text;
+      m.fontSize = text->fontSize;
+      m.wrapWidth = wrap;
+    }
+    return m.size;
   }
   return available;
 }

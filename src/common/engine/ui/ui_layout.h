@@ -34,7 +34,8 @@ bool InsideClip(const ClipRect& clip, Vec2 pixels);
 
 class UiLayout {
  public:
-  UiLayout(const Screen& screen, const TextMeasure& measure) : screen_(screen), measure_(measure) {}
+  UiLayout(const Screen& screen, const TextMeasure& measure, int measureGeneration)
+      : screen_(screen), measure_(measure), measureGeneration_(measureGeneration) {}
   void LayoutCanvas(Canvas& canvas);
 
  private:
@@ -49,6 +50,7 @@ class UiLayout {
 
   const Screen& screen_;
   const TextMeasure& measure_;
+  int measureGeneration_;
   float scale_ = 1;
 };
 

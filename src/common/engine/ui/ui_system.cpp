@@ -119,7 +119,10 @@ UiSystem::~UiSystem() {
   for (Canvas* c : canvases_) c->registeredWith_ = nullptr;
 }
 
-void UiSystem::SetTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
+void UiSystem::SetTextMeasure(TextMeasure measure) {
+  measure_ = std::move(measure);
+  ++measureGeneration_;
+}
 
 void UiSystem::Register(Canvas& canvas) {
   if (canvas.registeredWith_ == this) return;
@@ -376,7 +379,7 @@ void UiSystem::ForceLayout(Engine& engine) {
     scanned_ = true;
     for (std::size_t i = 0; i < engine.rootCount(); ++i) ScanForCanvases(engine.root(i));
   }
-  UiLayout layout(engine.screen(), measure_);
+  UiLayout layout(engine.screen(), measure_, measureGeneration_);
   // A copy: adding a RectTransform may wake components that make canvases.
   const std::vector<Canvas*> list = canvases();
   for (Canvas* c : list)

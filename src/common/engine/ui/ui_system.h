@@ -86,6 +86,7 @@ class UiSystem : public EngineSystem {
   void HandleTyping(Engine& engine);
 
   TextMeasure measure_;
+  int measureGeneration_ = 0;  // changes with the measure, so remembered sizes are taken again
   mutable std::vector<Canvas*> canvases_;
   bool scanned_ = false;
   std::unordered_set<const SceneObject*> live_;  // every object under an active canvas

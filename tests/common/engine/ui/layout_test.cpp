@@ -121,6 +121,12 @@ TEST_F(LayoutTest, AnchorsPivotScaleAndTheCanvasScaleFactor) {
   EXPECT_EQ(Str(rt.rect()), "20,320 600x30");
   EXPECT_EQ(Str(rt.screenRect()), "40,20 1200x60");  // pixels, top-left origin
   EXPECT_EQ(Str(icon.GetComponent<RectTransform>()->rect()), "30,325 30x30");
+
+  // With a reference resolution the scale follows the screen's width as well.
+  Canvas& c = *canvas.GetComponent<Canvas>();
+  c.referenceResolution = {640, 360};
+  EXPECT_FLOAT_EQ(c.EffectiveScale(engine.screen()), 4);
+  EXPECT_EQ(c.Size(engine.screen()), (Vec2{320, 180}));
 }
 
 TEST_F(LayoutTest, AScrollViewClipsScrollsAndShowsTheBottom) {

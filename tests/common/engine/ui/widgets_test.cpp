@@ -95,8 +95,7 @@ TEST_F(WidgetsTest, SliderSetWithAndWithoutNotifyAndDragged) {
   auto& slider = o.AddComponent<Slider>();
   o.AddComponent<UiImage>();
   SceneObject& fill = engine.CreateObject("Fill", &o);
-  fill.AddComponent<RectTransform>();
-  fill.AddComponent<UiImage>();
+  fill.AddComponent<UiImage>();  // made without a RectTransform: the layout gives it one
   SceneObject& handle = engine.CreateObject("Handle", &o);
   handle.AddComponent<RectTransform>().sizeDelta = {20, 40};
   slider.minValue = 0;
