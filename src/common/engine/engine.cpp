@@ -294,8 +294,9 @@ void Engine::RunFrame() {
   const double real = config_.fixedFrameSeconds ? *config_.fixedFrameSeconds : std::max(0.0, measured);
   const double game = config_.fixedFrameSeconds ? real : std::min(real, kMaxGameDelta);
   time_.unscaledDeltaTime = static_cast<float>(real);
-  time_.deltaTime = static_cast<float>(game * time_.timeScale);
-  time_.time += time_.deltaTime;
+  const double scaled = game * static_cast<double>(time_.timeScale);
+  time_.deltaTime = static_cast<float>(scaled);
+  time_.time += scaled;  // summed in double: the clock stays exact over long games
   time_.realtimeSinceStartup = config_.fixedFrameSeconds ? time_.realtimeSinceStartup + real
                                                          : now - startRealSeconds_;
   ++time_.frameCount;
