@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/clone_map.h"
 #include "common/engine/engine.h"
+#include "common/engine/sprite_renderer.h"
 #include "support/headless_game.h"
 
 namespace fern {
@@ -151,6 +153,44 @@ TEST_F(SceneObjectTest, InstantiateIsADeepCopyKeepingFieldValuesAndAwakesAtOnce)
   game.AdvanceFrames(1);
   EXPECT_EQ(prefab.childCount(), 2u);
   EXPECT_EQ(parent.childCount(), 0u);
+}
+
+// A figure keeps pointers to its own parts; a copy's pointers must lead to the copy's parts.
+struct Rig : ComponentOf<Rig> {
+  SceneObject* arm = nullptr;
+  SpriteRenderer* armSprite = nullptr;
+  ColorTarget* tint = nullptr;
+  SceneObject* outside = nullptr;
+  SceneObject* armSeenInAwake = nullptr;
+  void OnCloned(const CloneMap& map) override {
+    arm = map(arm);
+    armSprite = map(armSprite);
+    tint = map(tint);
+    outside = map(outside);
+  }
+  void Awake() override { armSeenInAwake = arm; }
+};
+
+TEST_F(SceneObjectTest, InstantiateRepointsReferencesIntoTheTemplateBeforeAwake) {
+  SceneObject& world = engine.CreateObject("world");
+  SceneObject& prefab = engine.CreateObject("prefab");
+  SceneObject& arm = engine.CreateObject("arm", &prefab);
+  auto& sprite = arm.AddComponent<SpriteRenderer>();
+  auto& rig = prefab.AddComponent<Rig>();
+  rig.arm = &arm;
+  rig.armSprite = &sprite;
+  rig.tint = &sprite;
+  rig.outside = &world;
+
+  SceneObject& copy = engine.Instantiate(prefab);
+  const Rig& r = *copy.GetComponent<Rig>();
+  SceneObject& copiedArm = copy.child(0);
+  EXPECT_EQ(r.arm, &copiedArm);
+  EXPECT_EQ(r.armSeenInAwake, &copiedArm);
+  EXPECT_EQ(r.armSprite, copiedArm.GetComponent<SpriteRenderer>());
+  EXPECT_EQ(r.tint, static_cast<ColorTarget*>(copiedArm.GetComponent<SpriteRenderer>()));
+  EXPECT_EQ(r.outside, &world);
+  EXPECT_EQ(rig.arm, &arm);  // the template keeps its own
 }
 
 TEST_F(SceneObjectTest, AnInactiveTemplateAndItsCopiesSleepUntilActivated) {
