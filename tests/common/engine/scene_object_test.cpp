@@ -288,6 +288,15 @@ TEST_F(SceneObjectTest, SetParentCanKeepTheWorldPlacement) {
 
   a.SetParent(&a);  // refused
   EXPECT_EQ(a.parent(), nullptr);
+
+  // Moving under an inactive parent is a change of activation like any other.
+  b.AddComponent<Recorder>(&log, "b");
+  a.SetActive(false);
+  log.clear();
+  b.SetParent(&a);
+  EXPECT_EQ(log, (Log{"b.disable"}));
+  b.SetParent(nullptr);
+  EXPECT_EQ(log, (Log{"b.disable", "b.enable"}));
 }
 
 TEST_F(SceneObjectTest, SiblingIndexOrdersTheChildren) {
