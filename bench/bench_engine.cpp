@@ -63,5 +63,26 @@ void ResumeDueRoutines(benchmark::State& state) {
 }
 BENCHMARK(ResumeDueRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+struct Ticker : ComponentOf<Ticker> {
+  int ticks = 0;
+  void Update() override { ++ticks; }
+};
+
+// A whole frame with `n` updating components, three deep under a few hundred roots (a map's
+// cells and their parts, roughly).
+void EngineFrame(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  HeadlessPlatform platform;
+  Engine engine(platform, EngineConfig{.seed = 1, .fixedFrameSeconds = 1.0 / 45});
+  for (int i = 0; i < n / 10; ++i) {
+    SceneObject& root = engine.CreateObject("cell");
+    SceneObject& mid = engine.CreateObject("ground", &root);
+    for (int j = 0; j < 10; ++j) engine.CreateObject("part", &mid).AddComponent<Ticker>();
+  }
+  for (auto _ : state) engine.RunFrame();
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace fern
