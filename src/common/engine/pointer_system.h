@@ -1,7 +1,7 @@
 #pragma once
-// PointerSystem: pointer events for world objects. Install it on the Engine before the scene's
-// objects are made (it also picks up colliders that were enabled before it existed, on its first
-// frame). In AfterInput it maps the pointer (the first touch when there is one, else the mouse) to
+// PointerSystem: pointer events for world objects. Install it on the Engine before the UiSystem and
+// the GestureSystem (see ui_system.h for the whole order); it picks up colliders enabled before it
+// existed on its first frame. In AfterInput it maps the pointer (the first touch when there is one, else the mouse) to
 // the world through engine.camera(), finds the front-most enabled Collider2D of an active object
 // there (collider.h), and calls on every enabled component of that object:
 //   OnPointerEnter   the pointer came over the object

@@ -1,6 +1,10 @@
 #pragma once
-// UiSystem: runs the interface. Install it once on the Engine (before the GestureSystem, see
-// gestures.h). Canvases register themselves with it when they become active.
+// UiSystem: runs the interface. Canvases register themselves with it when they become active.
+// Install order (systems run, and add draw items, in the order they were installed):
+//   world draw system, PointerSystem, UiSystem, GestureSystem
+// so the interface is drawn over the world, and a drag's last release is still a drag for the
+// pointer handlers (gestures.h). The pointer system before this one means a press on the world
+// that ends the editing of a text field is still seen by the world as "an element is selected".
 //
 // AfterInput, with the pointer (the first touch, else the mouse):
 //   - raycasts the interface: the front-most raycast target (a UiImage or UiText with
