@@ -128,6 +128,7 @@ void UiSystem::Register(Canvas& canvas) {
   if (canvas.registeredWith_ == this) return;
   if (canvas.registeredWith_) canvas.registeredWith_->Unregister(canvas);
   engine_ = &canvas.engine();
+  needsLayout_ = true;
   canvases_.push_back(&canvas);
   canvas.registeredWith_ = this;
 }
@@ -365,6 +366,9 @@ void UiSystem::AfterInput(Engine& engine) {
     scanned_ = true;
     for (std::size_t i = 0; i < engine.rootCount(); ++i) ScanForCanvases(engine.root(i));
   }
+  // A canvas made outside a frame (a scene built before the first one) has not been laid out yet;
+  // it must take the pointer in the first frame it is seen in.
+  if (needsLayout_) ForceLayout(engine);
   CollectLive();
   if (!Live(focused_)) focused_ = nullptr;
   for (auto& p : pressed_)
@@ -379,6 +383,7 @@ void UiSystem::ForceLayout(Engine& engine) {
     scanned_ = true;
     for (std::size_t i = 0; i < engine.rootCount(); ++i) ScanForCanvases(engine.root(i));
   }
+  needsLayout_ = false;
   UiLayout layout(engine.screen(), measure_, measureGeneration_);
   // A copy: adding a RectTransform may wake components that make canvases.
   const std::vector<Canvas*> list = canvases();

@@ -93,6 +93,7 @@ class UiSystem : public EngineSystem {
   int measureGeneration_ = 0;  // changes with the measure, so remembered sizes are taken again
   mutable std::vector<Canvas*> canvases_;
   bool scanned_ = false;
+  bool needsLayout_ = true;  // a canvas came in since the last layout: lay out before raycasting
   std::unordered_set<const SceneObject*> live_;  // every object under an active canvas
   mutable bool overUi_ = false;
   mutable std::int64_t overUiFrame_ = -1;  // the frame overUi_ was worked out in

@@ -36,8 +36,8 @@ TEST_F(WidgetsTest, AButtonClickRunsItsHandlersWithTheirArguments) {
   b.AddOnClick([&](int v) { got.push_back(v); }, 7);
   b.AddOnClick([&](int v) { got.push_back(v); }, 3);
   b.AddOnClick([&] { got.push_back(-1); });
-  Frame();
-  Click(Px(250, 150));  // on the button itself
+  Click(Px(250, 150));  // on the button itself, in the very first frame
+
   Click(Px(150, 150));  // on its label: still the button
   EXPECT_EQ(got, (std::vector<int>{7, 3, -1, 7, 3, -1}));
 
