@@ -41,13 +41,18 @@ bool InsideClip(const ClipRect& clip, Vec2 p) {
 
 UiRect RectTransform::screenRect() const { return CanvasToScreen(canvasRect_, canvasScale_, screenHeight_); }
 
+bool IsCanvasRoot(const SceneObject& o) {
+  auto* c = o.GetComponent<Canvas>();
+  return c && c->enabled();
+}
+
 RowLayout* ActiveRowLayout(const SceneObject& o) {
   auto* row = o.GetComponent<RowLayout>();
   return row && row->enabled() ? row : nullptr;
 }
 
 bool TakesPartInRow(const SceneObject& child) {
-  if (!child.activeSelf() || child.isDestroyed()) return false;
+  if (!child.activeSelf() || child.isDestroyed() || IsCanvasRoot(child)) return false;
   auto* ignore = child.GetComponent<IgnoreLayout>();
   return !(ignore && ignore->enabled());
 }
@@ -104,7 +109,8 @@ void UiLayout::Prepare(SceneObject& o) {
     }
   }
   if (auto* field = o.GetComponent<InputField>()) field->SyncShownText();
-  for (std::size_t i = 0; i < o.childCount(); ++i) Prepare(o.child(i));
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!IsCanvasRoot(o.child(i))) Prepare(o.child(i));
 }
 
 Vec2 UiLayout::Measure(SceneObject& o, Vec2 available) const {
@@ -257,7 +263,7 @@ void UiLayout::PlaceChildren(SceneObject& o, Vec2 size, const UiAffine& toCanvas
   SceneObject* content = sv ? ScrollContent(o, *sv) : nullptr;
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     SceneObject& c = o.child(i);
-    if (!c.activeSelf() || c.isDestroyed()) continue;
+    if (!c.activeSelf() || c.isDestroyed() || IsCanvasRoot(c)) continue;
     UiRect r;
     auto it = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == &c; });
     r = it != placed.end() ? it->second : LocalRect(c, size);

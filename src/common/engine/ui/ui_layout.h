@@ -54,6 +54,9 @@ class UiLayout {
   float scale_ = 1;
 };
 
+// A canvas inside another canvas is an interface of its own: the outer one's layout, raycast and
+// drawing stop at it.
+bool IsCanvasRoot(const SceneObject& o);
 // The row layout that arranges `o`'s children, when active.
 RowLayout* ActiveRowLayout(const SceneObject& o);
 bool TakesPartInRow(const SceneObject& child);

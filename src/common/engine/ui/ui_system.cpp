@@ -176,7 +176,8 @@ void CollectHits(const SceneObject& o, Vec2 p, std::vector<SceneObject*>& hits) 
         hits.push_back(const_cast<SceneObject*>(&o));
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) CollectHits(o.child(i), p, hits);
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!IsCanvasRoot(o.child(i))) CollectHits(o.child(i), p, hits);
 }
 
 // The element a press acts on: the nearest control at or above the hit, else the hit itself.
@@ -437,7 +438,8 @@ void AppendTree(const SceneObject& o, DrawList& list) {
       }
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) AppendTree(o.child(i), list);
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!IsCanvasRoot(o.child(i))) AppendTree(o.child(i), list);
 }
 
 }  // namespace

@@ -175,8 +175,9 @@ TEST_F(WidgetsTest, PointerOverUiAndRaycastFrontFirst) {
   SceneObject& ghost = MakeElement("Ghost", canvas, 500, 0, 100, 100);
   ghost.AddComponent<UiImage>().raycastTarget = false;
   ghost.AddComponent<UiText>().text = "not a target";
-  SceneObject& later = MakeCanvas();
-  later.GetComponent<Canvas>()->sortingOrder = 1;
+  // A canvas of its own inside the first one, ordered in front of it.
+  SceneObject& later = engine.CreateObject("Later", &canvas);
+  later.AddComponent<Canvas>().sortingOrder = 1;
   MakeElement("Top", later, 150, 150, 10, 10).AddComponent<UiImage>();
   Frame();
 
@@ -187,6 +188,7 @@ TEST_F(WidgetsTest, PointerOverUiAndRaycastFrontFirst) {
   };
   EXPECT_EQ(names(Px(155, 155)), "Top Front Back");
   EXPECT_EQ(names(Px(50, 50)), "Back");
+  EXPECT_EQ(engine.lastDrawList().items.size(), 5u);  // Top once; the ghost's image and text
   EXPECT_EQ(names(Px(550, 50)), "");
   MoveTo(Px(120, 120));
   EXPECT_TRUE(ui.IsPointerOverUi());
