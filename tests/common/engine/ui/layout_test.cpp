@@ -234,3 +234,28 @@ TEST_F(LayoutTest, FollowMouseKeepsThePanelAtThePointerAndOnScreen) {
 
 }  // namespace
 }  // namespace fern
+
+namespace fern {
+namespace {
+
+// The size guess used until the platform installs its fonts' own measure: 0.55 em a Latin
+// character, a full em for wide scripts, 1.2 em a line, greedy wrapping at spaces.
+TEST(EstimateTextSize, CountsLinesAndWrapsAtSpaces) {
+  struct Case { const char* text; float wrap; Vec2 size; };
+  const Case cases[] = {
+      {"abcd", 0, {22, 12}},
+      {"<color=#FF0000>abcd</color>", 0, {22, 12}},  // tags take no room
+      {"ab\\nabcd\nx", 0, {22, 36}},
+      {"中文", 0, {20, 12}},
+      {"abcd abcd", 30, {30, 24}},       // the second word goes to a new line
+      {"abcdefghij", 30, {30, 24}},      // a word longer than the line is broken
+  };
+  for (const Case& c : cases) {
+    const Vec2 s = EstimateTextSize(c.text, 10, c.wrap);
+    EXPECT_NEAR(s.x, c.size.x, 1e-3) << c.text;
+    EXPECT_NEAR(s.y, c.size.y, 1e-3) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace fern
