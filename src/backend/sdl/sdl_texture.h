@@ -1,0 +1,35 @@
+#pragma once
+// A texture the renderer keeps for a sprite or a piece of text, with the grey copy the grayscale
+// camera filter blends over it. The grey copy is made from the kept surface the first time the
+// filter asks for it, so a game that never turns grey pays nothing for it.
+#include <SDL.h>
+
+namespace fern::sdl {
+
+class CachedTexture {
+ public:
+  CachedTexture() = default;
+  // Takes ownership of `surface` (kept for the grey copy when keepSurface is true).
+  CachedTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool keepSurface);
+  CachedTexture(CachedTexture&& other) noexcept { *this = std::move(other); }
+  CachedTexture& operator=(CachedTexture&& other) noexcept;
+  CachedTexture(const CachedTexture&) = delete;
+  CachedTexture& operator=(const CachedTexture&) = delete;
+  ~CachedTexture() { Reset(); }
+
+  SDL_Texture* texture() const { return texture_; }
+  // The grey copy, made on first use; nullptr when no surface was kept.
+  SDL_Texture* grey(SDL_Renderer* renderer);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  explicit operator bool() const { return texture_ != nullptr; }
+
+ private:
+  void Reset();
+  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* grey_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace fern::sdl
