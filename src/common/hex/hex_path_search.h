@@ -1,0 +1,173 @@
+#pragma once
+// HexPathSearch: A* between two points of one grid shape.
+//
+// Find(start, goal, canEnter, stepCost, heuristic) returns the path from start to goal, both
+// included (its second point is the first step), or none when the goal cannot be reached.
+//   - canEnter(HexPoint) -> bool is asked about every cell the search would enter, the goal
+//     included, and never about the start. Each cell is asked at most once per search; the goal
+//     is asked first, before anything else, so a refused goal costs nothing.
+//   - stepCost(HexPoint from, HexPoint to) -> float, from a cell to its neighbour (default 1).
+//   - heuristic(HexPoint cell, HexPoint goal) -> float (default the hex distance).
+//   The path is the cheapest when the heuristic never overestimates and is consistent, as the hex
+//   distance is with step costs of at least 1 (the game's settings). Costs must not be negative.
+//   - start == goal gives [start] without asking the rule. A start or goal outside the grid, or a
+//     goal the rule refuses, gives none.
+//
+// Order, fixed so equal paths always come out the same: neighbours are pushed in HexDirection
+// order, and among open cells of equal f = g + h the one with the lower h goes first (it is
+// nearer the goal), then the one pushed earlier. On an open map this walks East-ish steps before
+// NorthEast-ish ones: (0,0) to (2,2) is (0,0) (1,0) (2,0) (2,1) (2,2).
+//
+// Build one search per grid and call it many times: the node buffer (one node per CellNumber) is
+// kept and marked stale by a generation counter instead of being cleared, and the heap's storage
+// is reused. Not thread-safe: one search object per thread.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/hex/hex_grid.h"
+#include "common/hex/hex_point_list.h"
+#include "common/hex/hex_search_rules.h"
+
+namespace fern {
+
+class HexPathSearch {
+ public:
+  explicit HexPathSearch(std::shared_ptr<const HexGridShape> shape)
+      : shape_(std::move(shape)), nodes_(static_cast<std::size_t>(shape_->Count())) {}
+  template <class T>
+  explicit HexPathSearch(const HexGrid<T>& grid) : HexPathSearch(grid.SharedShape()) {}
+
+  const HexGridShape& Shape() const { return *shape_; }
+
+  template <class CanEnter, class StepCost = UnitStepCost, class Heuristic = HexDistanceHeuristic>
+  std::optional<HexPointList> Find(HexPoint start, HexPoint goal, CanEnter&& canEnter,
+                                   StepCost&& stepCost = StepCost{},
+                                   Heuristic&& heuristic = Heuristic{});
+
+  // How many cells the last Find took off the heap: for benchmarks and tuning.
+  int LastExpandedCount() const { return lastExpanded_; }
+
+ private:
+  enum class State : std::uint8_t { Open, Closed, Refused };
+  struct Node {
+    float g;
+    float h;
+    CellNumber parent;
+    std::uint32_t stamp;  // == generation_ when this node belongs to the current search
+    State state;
+  };
+  // One heap entry is a single 128-bit key, f : h : push order : cell from the top bits down,
+  // so comparing two entries is one branch-free compare instead of a chain that mispredicts on
+  // the many ties of a hex map. The floats are mapped to integers that sort the same way.
+  __extension__ using Key = unsigned __int128;
+  static std::uint32_t SortableBits(float v) {
+    std::uint32_t u;
+    std::memcpy(&u, &v, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+  }
+  static Key MakeKey(float f, float h, std::uint32_t order, CellNumber cell) {
+    const std::uint64_t high = (std::uint64_t{SortableBits(f)} << 32) | SortableBits(h);
+    const std::uint64_t low = (std::uint64_t{order} << 32) | static_cast<std::uint32_t>(cell);
+    return (Key{high} << 64) | low;
+  }
+  static CellNumber CellOf(Key key) { return static_cast<CellNumber>(static_cast<std::uint32_t>(key)); }
+  // The std heap functions keep the largest on top; the smallest key must come out first.
+  struct ComesLater {
+    bool operator()(Key a, Key b) const { return a > b; }
+  };
+
+  void NextGeneration() {
+    if (++generation_ == 0) {  // wrapped: old stamps could match again, so wipe them once
+      for (Node& n : nodes_) n.stamp = 0;
+      generation_ = 1;
+    }
+  }
+
+  std::shared_ptr<const HexGridShape> shape_;
+  std::vector<Node> nodes_;
+  std::vector<Key> heap_;
+  std::uint32_t generation_ = 0;
+  int lastExpanded_ = 0;
+};
+
+template <class CanEnter, class StepCost, class Heuristic>
+std::optional<HexPointList> HexPathSearch::Find(HexPoint start, HexPoint goal, CanEnter&& canEnter,
+                                                StepCost&& stepCost, Heuristic&& heuristic) {
+  lastExpanded_ = 0;
+  const HexGridShape& shape = *shape_;
+  const CellNumber from = shape.NumberOf(start);
+  const CellNumber to = shape.NumberOf(goal);
+  if (from == kNoCell || to == kNoCell) return std::nullopt;
+  if (from == to) return HexPointList{start};
+
+  // The goal must be entered too; asking it first spares a flood of the whole map for a goal the
+  // rule refuses (an occupied cell, say). Its answer is kept like any other cell's.
+  if (!canEnter(goal)) return std::nullopt;
+  NextGeneration();
+  heap_.clear();
+  std::uint32_t order = 0;
+  nodes_[static_cast<std::size_t>(to)] = {std::numeric_limits<float>::infinity(),
+                                          static_cast<float>(heuristic(goal, goal)), kNoCell,
+                                          generation_, State::Open};
+
+  const float startH = static_cast<float>(heuristic(start, goal));
+  nodes_[static_cast<std::size_t>(from)] = {0.f, startH, kNoCell, generation_, State::Open};
+  heap_.push_back(MakeKey(startH, startH, order++, from));
+
+  while (!heap_.empty()) {
+    std::pop_heap(heap_.begin(), heap_.end(), ComesLater{});
+    const CellNumber cell = CellOf(heap_.back());
+    heap_.pop_back();
+    Node& current = nodes_[static_cast<std::size_t>(cell)];
+    // A cell can sit in the heap several times (once per improvement); only its first, cheapest
+    // entry counts.
+    if (current.state == State::Closed) continue;
+    current.state = State::Closed;
+    ++lastExpanded_;
+
+    if (cell == to) {
+      HexPointList path;
+      for (CellNumber c = to; c != kNoCell; c = nodes_[static_cast<std::size_t>(c)].parent) {
+        path.push_back(shape.PointOf(c));
+      }
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+
+    const HexPoint here = shape.PointOf(cell);
+    const CellNumber* around = shape.NeighboursOf(cell);
+    for (int d = 0; d < kHexDirectionCount; ++d) {
+      const CellNumber next = around[d];
+      if (next == kNoCell) continue;
+      Node& node = nodes_[static_cast<std::size_t>(next)];
+      const HexPoint there = shape.PointOf(next);
+      if (node.stamp != generation_) {
+        // First time this search meets the cell: ask the rule once and remember the answer.
+        node.stamp = generation_;
+        node.parent = kNoCell;
+        node.g = std::numeric_limits<float>::infinity();
+        if (!canEnter(there)) {
+          node.state = State::Refused;
+          continue;
+        }
+        node.state = State::Open;
+        node.h = static_cast<float>(heuristic(there, goal));
+      }
+      if (node.state != State::Open) continue;
+      const float g = current.g + static_cast<float>(stepCost(here, there));
+      if (!(g < node.g)) continue;
+      node.g = g;
+      node.parent = cell;
+      heap_.push_back(MakeKey(g + node.h, node.h, order++, next));
+      std::push_heap(heap_.begin(), heap_.end(), ComesLater{});
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace fern
