@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "backend/sdl/sdl_platform.h"
+#include "common/engine/screen.h"
 
 namespace fern {
 namespace {
@@ -110,12 +111,12 @@ TEST_F(SdlFrameTest, WorldItemsGoThroughTheCameraWithYUp) {
 TEST_F(SdlFrameTest, LaterItemsCoverEarlierOnesAndScreenItemsUsePixels) {
   list_.items.push_back(World("red", {0, 0}, {2, 2}));
   list_.items.push_back(World("white", {0, 0}, {1, 1}));
-  list_.items.push_back(Screen("red", {8, 8}, {16, 16}));   // pixels, origin top-left
+  list_.items.push_back(Screen("hex", {20, 20}, {16, 16}));  // pixels, origin top-left
   Draw();
   EXPECT_RGB(Pixel(32, 32), 255, 255, 255, 0);
   EXPECT_RGB(Pixel(60, 60), 255, 0, 0, 0);
+  EXPECT_RGB(Pixel(20, 20), 0, 0, 255, 0);  // the screen item over the white world rect
   EXPECT_RGB(Pixel(4, 4), 255, 0, 0, 0);
-  EXPECT_RGB(Pixel(20, 20), 255, 0, 0, 0);  // outside the screen item: the red world rect
   list_.items[2].center = {48, 48};
   list_.items[2].sprite = Sprite::Named("white");
   list_.items[1].sprite = Sprite::Named("red");
@@ -216,6 +217,102 @@ TEST_F(SdlFrameTest, ScreenshotSavesTheFrameAsPng) {
   SDL_FreeSurface(argb);
   SDL_FreeSurface(loaded);
   EXPECT_FALSE(platform_->SaveScreenshot(dir_ / "no_such_dir" / "shot.png"));
+}
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+
+TEST_F(SdlFrameTest, EventsBecomeInput) {
+  Input input;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_a;
+  Push(e);
+  e.key.keysym.sym = SDLK_F12;
+  Push(e);
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_RIGHT;
+  e.button.clicks = 2;
+  e.button.x = 10;
+  e.button.y = 20;
+  Push(e);
+  e = {};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = 1.5f;
+  e.wheel.y = 1;
+  Push(e);
+  e = {};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "蕨", sizeof e.text.text);
+  Push(e);
+  e = {};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 77;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.25f;
+  Push(e);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_TRUE(input.GetKeyDown(Key::A));
+  EXPECT_TRUE(input.GetKeyDown(Key::F12));
+  EXPECT_TRUE(input.GetMouseButtonDown(1));
+  EXPECT_EQ(input.clickCount(), 2);
+  EXPECT_EQ(input.mousePosition(), (Vec2{10, 20}));
+  EXPECT_FLOAT_EQ(input.mouseWheel(), 1.5f);
+  EXPECT_EQ(input.typedText(), "蕨");
+  ASSERT_EQ(input.touches().size(), 1u);
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Began);
+  EXPECT_EQ(input.touches()[0].id, 0);
+  EXPECT_EQ(input.touches()[0].position, (Vec2{32, 16}));
+
+  // Next frame: the finger moves, then lifts in the frame after.
+  e = {};
+  e.type = SDL_FINGERMOTION;
+  e.tfinger.fingerId = 77;
+  e.tfinger.x = 0.75f;
+  e.tfinger.y = 0.25f;
+  Push(e);
+  e = {};
+  e.type = SDL_KEYUP;
+  e.key.keysym.sym = SDLK_a;
+  Push(e);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_TRUE(input.GetKeyUp(Key::A));
+  EXPECT_TRUE(input.GetMouseButton(1));
+  ASSERT_EQ(input.touches().size(), 1u);
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Moved);
+  EXPECT_EQ(input.touches()[0].deltaPosition, (Vec2{16, 0}));
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Stationary);
+  e.type = SDL_FINGERUP;
+  e.tfinger.fingerId = 77;
+  Push(e);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  ASSERT_EQ(input.touches().size(), 1u);
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Ended);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_TRUE(input.touches().empty());
+
+  e = {};
+  e.type = SDL_QUIT;
+  Push(e);
+  input.BeginFrame();
+  EXPECT_FALSE(platform_->PollInput(input)) << "closing the window ends the game";
+}
+
+TEST_F(SdlFrameTest, ApplyScreenReportsTheRealDrawableSize) {
+  fern::Screen screen;
+  screen.SetResolution(96, 80, false);
+  screen.vSync = false;
+  platform_->ApplyScreen(screen);
+  EXPECT_FALSE(screen.dirty);
+  EXPECT_EQ(screen.width, 96);
+  EXPECT_EQ(screen.height, 80);
+  EXPECT_FALSE(screen.fullScreen);
 }
 
 bool WaitFor(const std::function<bool()>& done, double seconds) {
