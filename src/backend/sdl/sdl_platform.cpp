@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "common/engine/engine.h"
 #include "common/engine/log.h"
@@ -47,6 +48,19 @@ int MapButton(Uint8 b) {
   }
 }
 
+// True when the renderer is OpenGL on a CPU rasteriser (its context is current after creation).
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const std::string_view n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software Rasterizer") != n.npos;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : vSync_(options.vSync) {
@@ -74,6 +88,12 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options) : vSync_(options.vSy
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     throw std::runtime_error("SDL renderer: " + error);
+  }
+  if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && IsSoftwareGl(renderer_)) {
+    // A GL driver that rasterises on the CPU (Mesa's llvmpipe under a virtual X server) is several
+    // times slower for our many small draws than SDL's own software renderer.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);

@@ -37,6 +37,9 @@ float Hash01(unsigned n) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(1 << 16);
   indices_.reserve(1 << 17);
 }
@@ -169,10 +172,11 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
     for (auto& p : kHex) vertex(p[0], p[1]);
     indices_.insert(indices_.end(), {b, b + 1, b + 5, b + 1, b + 4, b + 5, b + 1, b + 2, b + 4, b + 2, b + 3, b + 4});
   } else if (shape == "hexOutline") {
-    // About 6% of the cell, never thinner than a pixel. A one-pixel outline is six plain lines:
-    // far cheaper than twelve sliver triangles on the software renderer, and it looks the same.
-    const float thickness = 0.06f * minSide;
-    if (thickness <= 1.25f) {
+    // About 6% of the cell, never thinner than a pixel. On the software renderer a one-pixel outline
+    // is six plain lines: far cheaper there than twelve sliver triangles, and it looks the same (a
+    // GPU prefers the triangles, which stay in the batch).
+    const float thickness = std::max(1.f, 0.06f * minSide);
+    if (software_ && thickness <= 1.25f) {
       Flush();
       SDL_FPoint pts[7];
       for (int k = 0; k < 7; ++k) {

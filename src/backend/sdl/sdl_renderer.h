@@ -49,6 +49,7 @@ class SdlRenderer {
   CachedTexture* FileTexture(const SpriteInfo& info, float pixelsPerUnit);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // SDL's own software renderer: some shapes take cheaper paths
   int width_ = 0, height_ = 0;
   TextPainter text_;
   std::vector<SDL_Vertex> vertices_;
