@@ -13,6 +13,7 @@
 //
 // Timed routines started on a component keep running while it is deactivated; they end when they
 // finish, when stopped by name or all together, or when the component's object is destroyed.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,7 @@ class Component : public RoutineHost {
   bool awoken_ = false;
   bool started_ = false;
   bool wasActiveAndEnabled_ = false;  // what OnEnable/OnDisable last reported
+  std::size_t registryIndex_ = 0;     // place in the engine's creation-order registry
 };
 
 // Derive game components from ComponentOf<MyComponent> to get Clone() for free.

@@ -113,8 +113,19 @@ class Engine {
   // Life bookkeeping used by SceneObject and Component.
   void RegisterComponent(Component& c);
   void UnregisterComponent(Component& c);
-  void AwakeTree(SceneObject& object);
+  void AwakeTree(SceneObject& object);  // Awake / OnEnable / OnDisable as the tree now stands
   void DestroyNow(SceneObject& object);
+  void RefreshComponent(Component& c);
+  void RegisterObject(SceneObject& o);
+  void UnregisterObject(SceneObject& o);
+  void MarkDestroyed(SceneObject& object);
+  std::unique_ptr<SceneObject> TakeOut(SceneObject& object);  // from its parent or the roots
+  void PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent);
+  SceneObject& CloneTree(const SceneObject& source, SceneObject* parent);
+  void EndOfFrame();
+  void DestroyPending();
+  void LoadSceneNow(std::size_t index);
+  void CompactRegistries();
 
   Platform* platform_;
   EngineConfig config_;
@@ -132,12 +143,17 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> liveComponents_;  // creation order; null where one was removed
+  std::vector<SceneObject*> objects_;        // creation order; null where one was removed
+  std::size_t deadEntries_ = 0;              // nulls in the two registries
   std::vector<SceneObject*> pendingDestroy_;
   struct SceneEntry { std::string name; std::function<void(Engine&)> build; };
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;
+  int activeSceneIndex_ = -1;
   std::optional<std::string> pendingScene_;
   bool inFrame_ = false;
+  int building_ = 0;  // building a scene or a copy: Awake waits until it is complete
+  int busy_ = 0;      // inside hook dispatch: a scene load must wait for the frame's end
   bool quitRequested_ = false;
   DrawList drawList_;
 };

@@ -125,6 +125,7 @@ class SceneObject {
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
   SceneObject* parent_ = nullptr;
+  std::size_t registryIndex_ = 0;  // place in the engine's creation-order registry
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,0 +1,383 @@
+#include "common/engine/engine.h"
+
+#include <algorithm>
+
+#include "common/engine/log.h"
+#include "common/engine/platform.h"
+#include "common/engine/routine.h"
+#include "common/engine/tween.h"
+
+namespace fern {
+namespace {
+// A measured frame longer than this (a stall, a debugger) advances game time by this much only,
+// so timed routines and tweens do not leap.
+constexpr double kMaxGameDelta = 1.0 / 3.0;
+
+void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (std::size_t i = 0; i < o.childCount(); ++i) CollectTree(o.child(i), out);
+}
+
+bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+}  // namespace
+
+Engine::Engine(Platform& platform, EngineConfig config)
+    : platform_(&platform),
+      config_(config),
+      random_(config.seed ? config.seed : Random::ClockSeed()),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      tweens_(std::make_unique<TweenManager>()) {
+  startRealSeconds_ = lastRealSeconds_ = platform.RealSeconds();
+  camera_.SetViewport(screen_.width, screen_.height);
+}
+
+Engine::~Engine() {
+  ++busy_;  // no scene loads from the last hooks
+  std::vector<SceneObject*> roots;
+  for (auto& r : roots_) roots.push_back(r.get());
+  for (SceneObject* r : roots) {
+    if (!r->destroyed_) MarkDestroyed(*r);
+    DestroyNow(*r);
+  }
+  pendingDestroy_.clear();
+  roots_.clear();
+  systemsByType_.clear();
+  systems_.clear();
+  routines_.reset();
+  tweens_.reset();
+}
+
+// ---- objects
+
+SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& ref = *owned;
+  PlaceUnder(std::move(owned), parent);
+  return ref;
+}
+
+SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent) {
+  // The children first, in case the copy goes under the source itself.
+  std::vector<const SceneObject*> children;
+  for (auto& c : source.children_)
+    if (!c->destroyed_) children.push_back(c.get());
+  SceneObject& copy = CreateObject(source.name_, parent);
+  copy.tag_ = source.tag_;
+  copy.activeSelf_ = source.activeSelf_;
+  copy.localPosition_ = source.localPosition_;
+  copy.localEuler_ = source.localEuler_;
+  copy.localScale_ = source.localScale_;
+  for (std::size_t i = 0; i < source.components_.size(); ++i) copy.Attach(source.components_[i]->Clone());
+  for (const SceneObject* c : children) CloneTree(*c, &copy);
+  return copy;
+}
+
+SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent) {
+  ++building_;
+  SceneObject& copy = CloneTree(source, parent);
+  --building_;
+  if (building_ == 0) AwakeTree(copy);
+  return copy;
+}
+
+void Engine::Destroy(SceneObject& object) {
+  if (object.destroyed_) return;
+  MarkDestroyed(object);
+  std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
+  pendingDestroy_.push_back(&object);
+}
+
+void Engine::MarkDestroyed(SceneObject& object) {
+  std::vector<SceneObject*> tree;
+  CollectTree(object, tree);
+  for (SceneObject* o : tree) o->destroyed_ = true;
+  // Its routines end now: nothing of a doomed object runs in the rest of the frame.
+  for (SceneObject* o : tree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) routines_->StopAll(*o->components_[i]);
+}
+
+void Engine::DestroyNow(SceneObject& object) {
+  // Whatever of this tree still waits in the queue goes now, with it.
+  std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
+  std::vector<SceneObject*> tree;
+  CollectTree(object, tree);
+  ++busy_;
+  for (SceneObject* o : tree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      routines_->StopAll(c);
+      if (c.wasActiveAndEnabled_) {
+        c.wasActiveAndEnabled_ = false;
+        c.OnDisable();
+      }
+    }
+  for (SceneObject* o : tree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.awoken_) c.OnDestroy();
+      routines_->StopAll(c);  // in case OnDestroy started one
+    }
+  --busy_;
+  for (SceneObject* o : tree) tweens_->Cancel(*o);
+  TakeOut(object).reset();
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& root) {
+  SceneObject* r = &root;
+  while (r->parent_) r = r->parent_;
+  r->persistent_ = true;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+  for (SceneObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : objects_)
+    if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o);
+  return out;
+}
+
+std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : roots_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == &object) {
+      auto owned = std::move(*it);
+      list.erase(it);
+      object.parent_ = nullptr;
+      return owned;
+    }
+  return nullptr;
+}
+
+void Engine::PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+  if (!object) return;
+  object->parent_ = parent;
+  if (parent) {
+    object->persistent_ = false;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+}
+
+// ---- life bookkeeping
+
+void Engine::RegisterObject(SceneObject& o) {
+  o.registryIndex_ = objects_.size();
+  objects_.push_back(&o);
+}
+
+void Engine::UnregisterObject(SceneObject& o) {
+  if (o.registryIndex_ < objects_.size() && objects_[o.registryIndex_] == &o) {
+    objects_[o.registryIndex_] = nullptr;
+    ++deadEntries_;
+  }
+}
+
+void Engine::RegisterComponent(Component& c) {
+  c.registryIndex_ = liveComponents_.size();
+  liveComponents_.push_back(&c);
+}
+
+void Engine::UnregisterComponent(Component& c) {
+  if (c.registryIndex_ < liveComponents_.size() && liveComponents_[c.registryIndex_] == &c) {
+    liveComponents_[c.registryIndex_] = nullptr;
+    ++deadEntries_;
+  }
+}
+
+void Engine::CompactRegistries() {
+  if (deadEntries_ == 0 || busy_ > 0 || inFrame_) return;
+  std::erase(liveComponents_, nullptr);
+  for (std::size_t i = 0; i < liveComponents_.size(); ++i) liveComponents_[i]->registryIndex_ = i;
+  std::erase(objects_, nullptr);
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+  deadEntries_ = 0;
+}
+
+// Awake comes once, the first time the component's object is active in the hierarchy (objects
+// kept inactive as templates stay asleep); OnEnable / OnDisable follow every change after that.
+void Engine::RefreshComponent(Component& c) {
+  if (building_ > 0 || !c.object_ || c.object_->destroyed_) return;
+  if (!c.awoken_) {
+    if (!c.object_->activeInHierarchy()) return;
+    c.awoken_ = true;
+    ++busy_;
+    c.Awake();
+    --busy_;
+  }
+  const bool now = c.isActiveAndEnabled();
+  if (now == c.wasActiveAndEnabled_) return;
+  c.wasActiveAndEnabled_ = now;
+  ++busy_;
+  if (now)
+    c.OnEnable();
+  else
+    c.OnDisable();
+  --busy_;
+}
+
+void Engine::AwakeTree(SceneObject& object) {
+  std::vector<SceneObject*> tree;
+  CollectTree(object, tree);
+  for (SceneObject* o : tree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
+}
+
+// ---- scenes
+
+void Engine::RegisterScene(std::string name, std::function<void(Engine&)> build) {
+  for (auto& s : scenes_)
+    if (s.name == name) {
+      s.build = std::move(build);
+      return;
+    }
+  scenes_.push_back({std::move(name), std::move(build)});
+}
+
+void Engine::LoadScene(std::string_view name) {
+  if (std::none_of(scenes_.begin(), scenes_.end(), [&](const SceneEntry& s) { return s.name == name; })) {
+    Log("no scene named '" + std::string(name) + "'");
+    return;
+  }
+  if (inFrame_ || busy_ > 0 || building_ > 0) {
+    pendingScene_ = std::string(name);
+    return;
+  }
+  for (std::size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].name == name) LoadSceneNow(i);
+}
+
+int Engine::activeSceneBuildIndex() const { return activeSceneIndex_; }
+
+void Engine::LoadSceneNow(std::size_t index) {
+  DestroyPending();
+  ++busy_;
+  for (auto& s : systems_) s->OnSceneUnload(*this);
+  std::vector<SceneObject*> doomed;
+  for (auto& r : roots_)
+    if (!r->persistent_) doomed.push_back(r.get());
+  for (SceneObject* r : doomed) {
+    if (!r->destroyed_) MarkDestroyed(*r);
+    DestroyNow(*r);
+  }
+  activeScene_ = scenes_[index].name;
+  activeSceneIndex_ = static_cast<int>(index);
+  const auto build = scenes_[index].build;  // a copy: the build may register scenes
+  ++building_;
+  if (build) build(*this);
+  --building_;
+  --busy_;
+  // Awake (and OnEnable) for everything the scene made, now that all of it exists.
+  for (std::size_t i = 0; i < liveComponents_.size(); ++i)
+    if (Component* c = liveComponents_[i]; c && !c->awoken_) RefreshComponent(*c);
+  DestroyPending();
+  CompactRegistries();
+}
+
+// ---- frames
+
+void Engine::RunFrame() {
+  inFrame_ = true;
+  // 0. clocks
+  const double now = platform_->RealSeconds();
+  const double measured = now - lastRealSeconds_;
+  lastRealSeconds_ = now;
+  const double real = config_.fixedFrameSeconds ? *config_.fixedFrameSeconds : std::max(0.0, measured);
+  const double game = config_.fixedFrameSeconds ? real : std::min(real, kMaxGameDelta);
+  time_.unscaledDeltaTime = static_cast<float>(real);
+  time_.deltaTime = static_cast<float>(game * time_.timeScale);
+  time_.time += time_.deltaTime;
+  time_.realtimeSinceStartup = config_.fixedFrameSeconds ? time_.realtimeSinceStartup + real
+                                                         : now - startRealSeconds_;
+  ++time_.frameCount;
+  camera_.SetViewport(screen_.width, screen_.height);
+
+  // 1. input
+  input_.BeginFrame();
+  if (!platform_->PollInput(input_)) quitRequested_ = true;
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterInput(*this);
+
+  // 2. Start, then Update, in creation order. Components made during Start start in this pass;
+  // those made during Update start next frame.
+  ++busy_;
+  for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
+    Component* c = liveComponents_[i];
+    if (c && c->awoken_ && !c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+    Component* c = liveComponents_[i];
+    if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->Update();
+  }
+  --busy_;
+
+  // 3. tweens, 4. routines
+  tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
+  routines_->ResumeDue();
+
+  // 5. LateUpdate
+  ++busy_;
+  for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+    Component* c = liveComponents_[i];
+    if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+  --busy_;
+
+  // 6. layout and drawing
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeDraw(*this);
+  drawList_.Clear();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AppendDrawItems(*this, drawList_);
+  platform_->Render(*this, drawList_);
+
+  // 7. end of frame
+  EndOfFrame();
+  inFrame_ = false;
+  CompactRegistries();
+  if (pendingScene_) {
+    const std::string name = *std::exchange(pendingScene_, std::nullopt);
+    LoadScene(name);
+  }
+  if (screen_.dirty) {
+    platform_->ApplyScreen(screen_);
+    screen_.dirty = false;
+    camera_.SetViewport(screen_.width, screen_.height);
+  }
+  platform_->WaitForNextFrame(screen_.targetFrameRate);
+}
+
+void Engine::EndOfFrame() { DestroyPending(); }
+
+void Engine::DestroyPending() {
+  // OnDestroy may destroy more: those go in the next round.
+  while (!pendingDestroy_.empty()) {
+    auto round = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (SceneObject* o : round) DestroyNow(*o);
+  }
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    RunFrame();
+    if (done()) return true;
+    if (quitRequested_) return false;
+  }
+  return false;
+}
+
+}  // namespace fern
