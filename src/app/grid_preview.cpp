@@ -39,6 +39,7 @@ void BuildGrid(Engine& engine) {
     auto& o = edge.AddComponent<SpriteRenderer>();
     o.sprite = outline;
     o.sortingOrder = 1;
+    o.color = {1, 1, 1, 0.6f};  // a soft dark seam between cells rather than a hard black line
   }
   // Fit the whole map, with a small margin, whatever the window's shape.
   Camera& camera = engine.camera();

@@ -15,8 +15,12 @@
 #include "app/grid_preview.h"
 #include "backend/sdl/sdl_platform.h"
 #include "common/engine/engine.h"
+#include "common/engine/gestures.h"
 #include "common/engine/key_value_store.h"
 #include "common/engine/log.h"
+#include "common/engine/pointer_system.h"
+#include "common/engine/ui/ui_system.h"
+#include "common/engine/world_draw_system.h"
 
 namespace {
 
@@ -70,13 +74,23 @@ int main(int argc, char** argv) {
   }
 
   fern::Engine engine(*platform);
+  // The standard systems, in the order their headers ask for: the world is drawn before the
+  // interface, and gestures come after the pointer and interface systems have seen the input.
+  engine.InstallSystem<fern::WorldDrawSystem>();
+  engine.InstallSystem<fern::PointerSystem>();
+  engine.InstallSystem<fern::UiSystem>();
+  engine.InstallSystem<fern::GestureSystem>();
   engine.sprites().Load(content / "art" / "manifest.json");
+  platform->ApplyScreen(engine.screen());  // the window as it really opened
   fern::RegisterGridPreview(engine);
   engine.LoadScene(fern::kGridPreviewScene);
 
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     if (args.screenshot && frame == args.frames) platform->RequestScreenshot(*args.screenshot);
     engine.RunFrame();
+    // The engine applies the screen only when the game changed it; a window the player resized
+    // or the desktop changed is read back here, so the camera maps the pointer onto the new size.
+    platform->ApplyScreen(engine.screen());
     if (args.screenshot && frame >= args.frames) break;
     if (engine.input().GetKeyDown(fern::Key::F12)) platform->RequestScreenshot(ScreenshotName(args.dataDir));
   }
