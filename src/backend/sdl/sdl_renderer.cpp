@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/engine/log.h"
 
@@ -16,11 +17,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color Greyed(Color c, float grey) {
-  if (grey <= 0) return c;
-  const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  return Color::Lerp(c, Color{l, l, l, c.a}, std::min(grey, 1.f));
-}
+// Rain dims the world to an overcast blue-grey light.
+constexpr Color kRainLight{0.78f, 0.82f, 0.9f, 1};
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
@@ -49,10 +47,10 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
   Camera view = camera;
   view.SetViewport(width_, height_);
   const float ppu = view.PixelsPerUnit();
-  const float grey = std::clamp(list.grayscale, 0.f, 1.f);
+  const Tone tone{std::clamp(list.grayscale, 0.f, 1.f), list.rain ? kRainLight : Color::White()};
 
   SetClip(nullptr);
-  const SDL_Color bg = ToSdl(Greyed(camera.background, grey));
+  const SDL_Color bg = ToSdl(tone.Apply(camera.background));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
@@ -66,14 +64,14 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
       overlaysDone = true;
     }
     if (item.screenSpace) {
-      DrawItem(item, catalog, 1, 0);
+      DrawItem(item, catalog, 1, Tone{});
     } else {
       fern::DrawItem placed = item;
       const Vec2 c = view.WorldToScreen({item.center.x, item.center.y, 0});
       placed.center = c;
       placed.size = item.size * ppu;
       // Clip rects are in screen pixels for every item.
-      DrawItem(placed, catalog, ppu, grey);
+      DrawItem(placed, catalog, ppu, tone);
     }
   }
   Flush();
@@ -81,7 +79,7 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
   if (!overlaysDone) DrawWorldOverlays(list, seconds);
 }
 
-void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, float grey) {
+void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone) {
   const Box box{item.center.x, item.center.y, item.size.x, item.size.y};
   // Off-screen items cost nothing (the map is much larger than the view when zoomed in).
   const float reach = (item.kind == DrawKind::Text && !item.wrap) ? 1e9f : 0.5f * (std::fabs(box.w) + std::fabs(box.h));
@@ -116,11 +114,11 @@ void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& cata
   if (item.kind == DrawKind::Text) {
     Flush();
     const PixelBox pixels{box.cx - box.w * 0.5f, box.cy - box.h * 0.5f, box.w, box.h};
-    text_.Draw(item, pixels, item.fontSize * ppu, grey);
+    text_.Draw(item, pixels, item.fontSize * ppu, tone);
     return;
   }
   if (item.kind == DrawKind::Rect && !item.sprite) {
-    AddShape("rect", box, item.rotationDegrees, Greyed(item.color, grey));
+    AddShape("rect", box, item.rotationDegrees, tone.Apply(item.color));
     return;
   }
   if (!item.sprite) return;
@@ -133,13 +131,13 @@ void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& cata
   const Color color = Multiply(item.color, info->color);
   switch (info->source) {
     case SpriteInfo::Source::Shape:
-      AddShape(info->shape, box, item.rotationDegrees, Greyed(color, grey));
+      AddShape(info->shape, box, item.rotationDegrees, tone.Apply(color));
       break;
     case SpriteInfo::Source::Glyph:
-      if (CachedTexture* t = text_.Glyph(info->glyph)) DrawTexture(*t, box, item, color, grey, true);
+      if (CachedTexture* t = text_.Glyph(info->glyph)) DrawTexture(*t, box, item, color, tone, true);
       break;
     case SpriteInfo::Source::File:
-      if (CachedTexture* t = FileTexture(*info, catalog.pixelsPerUnit())) DrawTexture(*t, box, item, color, grey, false);
+      if (CachedTexture* t = FileTexture(*info, catalog.pixelsPerUnit())) DrawTexture(*t, box, item, color, tone, false);
       break;
   }
 }
@@ -167,6 +165,28 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
     }
   };
   const float minSide = std::max(1.f, std::min(std::fabs(hw), std::fabs(hh)));
+  // On the software renderer an upright opaque hex is its middle band as a filled rectangle (a
+  // span fill, two thirds of the cell) and two cap triangles: the triangle rasteriser tests every
+  // pixel of each triangle's bounding box, so this halves the cost of the map's ground.
+  const bool banded = software_ && shape == "hex" && rotationDegrees == 0 && c.a == 255;
+  if (banded ? batchHasOther_ : !rects_.empty()) Flush();
+  if (banded) {
+    // The rasteriser truncates vertices to whole pixels and samples pixel centres; the band uses
+    // the same whole-pixel corners, so band and caps meet without a gap or an overlap.
+    const float x0 = std::trunc(box.cx - 0.5f * hw), x1 = std::trunc(box.cx + 0.5f * hw);
+    const float y0 = std::trunc(box.cy - 0.25f * hh), y1 = std::trunc(box.cy + 0.25f * hh);
+    rects_.push_back({SDL_FRect{x0, y0, x1 - x0, y1 - y0}, c});
+    const int b = base();
+    vertices_.push_back(SDL_Vertex{{box.cx, box.cy - 0.5f * hh}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{x1, y0}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{x0, y0}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{box.cx, box.cy + 0.5f * hh}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{x0, y1}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{x1, y1}, c, {0, 0}});
+    indices_.insert(indices_.end(), {b, b + 1, b + 2, b + 3, b + 4, b + 5});
+    return;
+  }
+  batchHasOther_ = true;
   if (shape == "hex") {
     const int b = base();
     for (auto& p : kHex) vertex(p[0], p[1]);
@@ -217,7 +237,7 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
 }
 
 void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
-                              float grey, bool keepAspect) {
+                              const Tone& tone, bool keepAspect) {
   Flush();
   if (color.a <= 0 || !texture) return;
   float w = box.w, h = box.h;
@@ -237,12 +257,14 @@ void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
-  if (grey < 1 || !texture.grey(renderer_)) copy(texture.texture(), color, color.a);
-  if (grey > 0)
-    if (SDL_Texture* g = texture.grey(renderer_)) {
-      const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-      copy(g, Color{l, l, l, 1}, color.a * grey);
-    }
+  // The picture, then its grey copy blended over it by the filter's strength.
+  const Color lit = Multiply(color, tone.dim);
+  SDL_Texture* grey = tone.grey > 0 ? texture.grey(renderer_) : nullptr;
+  if (tone.grey < 1 || !grey) copy(texture.texture(), lit, color.a);
+  if (grey) {
+    const float l = Tone::Luma(color);
+    copy(grey, Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
+  }
 }
 
 CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerUnit) {
@@ -269,10 +291,9 @@ CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerU
 
 void SdlRenderer::DrawWorldOverlays(const DrawList& list, double seconds) {
   if (list.rain) {
-    // A little darker under the clouds, then slanted streaks falling at their own speeds.
+    // The overcast light is in every world colour already (Tone); here come slanted streaks,
+    // each falling at its own speed.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 20, 30, 50, 56);
-    SDL_RenderFillRect(renderer_, nullptr);
     const int count = std::max(40, width_ * height_ / 2600);
     // Lines, not triangles: the software renderer blends a line pixel by pixel, while each
     // translucent triangle goes through a temporary surface.
@@ -305,6 +326,22 @@ void SdlRenderer::SetClip(const SDL_Rect* rect) {
 }
 
 void SdlRenderer::Flush() {
+  batchHasOther_ = false;
+  if (!rects_.empty()) {
+    // Bands first: a band run holds only upright opaque hexes, whose bands and caps never cover
+    // another cell's, so drawing all bands before all caps looks the same as drawing in order.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    std::size_t i = 0;
+    std::vector<SDL_FRect>& same = rectScratch_;
+    while (i < rects_.size()) {
+      const SDL_Color c = rects_[i].color;
+      same.clear();
+      for (; i < rects_.size() && std::memcmp(&rects_[i].color, &c, sizeof c) == 0; ++i) same.push_back(rects_[i].rect);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectsF(renderer_, same.data(), static_cast<int>(same.size()));
+    }
+    rects_.clear();
+  }
   if (indices_.empty()) {
     vertices_.clear();
     return;

@@ -8,7 +8,9 @@
 // the fonts and file sprites loaded once with SDL_image; both are drawn as tinted textures.
 // The camera filters apply to the world part of the frame only (the UI canvas sits above them):
 // grayscale mixes every world colour towards its grey (shapes by their vertex colours, textures
-// by a grey copy blended over them), rain and the storm flash are drawn after the last world item.
+// by a grey copy blended over them); rain dims every world colour to an overcast light (free,
+// where a darkening overlay would cost a full-screen blend) and draws its streaks after the last
+// world item, followed by the storm flash.
 #include <SDL.h>
 
 #include <string>
@@ -39,10 +41,10 @@ class SdlRenderer {
 
  private:
   struct Box { float cx, cy, w, h; };  // pixels, centre
-  void DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, float grey);
+  void DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone);
   void AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color);
   void DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
-                   float grey, bool keepAspect);
+                   const Tone& tone, bool keepAspect);
   void DrawWorldOverlays(const DrawList& list, double seconds);
   void SetClip(const SDL_Rect* rect);
   void Flush();
@@ -55,6 +57,11 @@ class SdlRenderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   bool batchTranslucent_ = false;
+  // Middle bands of upright opaque hexes (software renderer), drawn before the batch's triangles.
+  struct Band { SDL_FRect rect; SDL_Color color; };
+  std::vector<Band> rects_;
+  std::vector<SDL_FRect> rectScratch_;
+  bool batchHasOther_ = false;  // the batch holds shapes other than banded hexes
   bool clipOn_ = false;
   SDL_Rect clip_{};
   std::unordered_map<std::string, CachedTexture> files_;  // by path; empty when it failed to load

@@ -140,7 +140,7 @@ CachedTexture* TextPainter::Glyph(const std::string& utf8) {
   return slot ? &slot : nullptr;
 }
 
-void TextPainter::Draw(const DrawItem& item, const PixelBox& box, float pixelSize, float grey) {
+void TextPainter::Draw(const DrawItem& item, const PixelBox& box, float pixelSize, const Tone& tone) {
   if (item.text.empty()) return;
   const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 512);
   TTF_Font* latin = FontFor(Face::Latin, size);
@@ -237,20 +237,18 @@ void TextPainter::Draw(const DrawItem& item, const PixelBox& box, float pixelSiz
         const float alpha = r.color.a * item.color.a;
         if (r.face == Face::Emoji) {
           // Emoji keep their own colours; grey blends a grey copy over them.
-          SDL_SetTextureColorMod(tex->texture(), 255, 255, 255);
+          const Color dim = tone.dim;
+          SDL_Texture* grey = tone.grey > 0 ? tex->grey(renderer_) : nullptr;
+          SDL_SetTextureColorMod(tex->texture(), ToByte(dim.r), ToByte(dim.g), ToByte(dim.b));
           SDL_SetTextureAlphaMod(tex->texture(), ToByte(alpha));
-          if (grey < 1) SDL_RenderCopyF(renderer_, tex->texture(), nullptr, &dst);
-          if (grey > 0)
-            if (SDL_Texture* g = tex->grey(renderer_)) {
-              SDL_SetTextureAlphaMod(g, ToByte(alpha * (grey < 1 ? grey : 1)));
-              SDL_RenderCopyF(renderer_, g, nullptr, &dst);
-            }
-        } else {
-          Color c = r.color;
-          if (grey > 0) {
-            const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-            c = Color::Lerp(c, Color{l, l, l, c.a}, grey);
+          if (tone.grey < 1 || !grey) SDL_RenderCopyF(renderer_, tex->texture(), nullptr, &dst);
+          if (grey) {
+            SDL_SetTextureColorMod(grey, ToByte(dim.r), ToByte(dim.g), ToByte(dim.b));
+            SDL_SetTextureAlphaMod(grey, ToByte(alpha * std::min(tone.grey, 1.f)));
+            SDL_RenderCopyF(renderer_, grey, nullptr, &dst);
           }
+        } else {
+          const Color c = tone.Apply(r.color);
           SDL_SetTextureColorMod(tex->texture(), ToByte(c.r), ToByte(c.g), ToByte(c.b));
           SDL_SetTextureAlphaMod(tex->texture(), ToByte(alpha));
           SDL_RenderCopyF(renderer_, tex->texture(), nullptr, &dst);

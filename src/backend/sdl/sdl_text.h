@@ -44,8 +44,8 @@ class TextPainter {
   ~TextPainter();
 
   // Draws `item.text` into `box` at `pixelSize` (the size of an em in pixels), tinted by
-  // `item.color`, mixed towards grey by `grey` (0..1).
-  void Draw(const DrawItem& item, const PixelBox& box, float pixelSize, float grey);
+  // `item.color`, through the camera filters' `tone` (world texts; Tone{} for the interface).
+  void Draw(const DrawItem& item, const PixelBox& box, float pixelSize, const Tone& tone);
   // A single picture for a "glyph" sprite, rendered once at a large size and cached; nullptr when
   // no face can draw it.
   CachedTexture* Glyph(const std::string& utf8);

@@ -4,7 +4,26 @@
 // filter asks for it, so a game that never turns grey pays nothing for it.
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "common/engine/math.h"
+
 namespace fern::sdl {
+
+// The camera filters as they touch one world colour: mixed towards its grey by `grey` (0..1), then
+// multiplied by `dim` (the rain's overcast light). Screen items take the identity.
+struct Tone {
+  float grey = 0;
+  Color dim = Color::White();
+  static float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+  Color Apply(Color c) const {
+    if (grey > 0) {
+      const float l = Luma(c);
+      c = Color::Lerp(c, Color{l, l, l, c.a}, std::min(grey, 1.f));
+    }
+    return {c.r * dim.r, c.g * dim.g, c.b * dim.b, c.a};
+  }
+};
 
 class CachedTexture {
  public:
