@@ -40,7 +40,7 @@ bool GestureSystem::OverUi(Engine& engine, Vec2 position) const {
   return ui && ui->IsPointOverUi(position);
 }
 
-void GestureSystem::EndDrag(Vec2 position) {
+void GestureSystem::EndDrag(Vec2 position, bool mayBeSwipe) {
   const bool wasDragging = dragging_;
   const int touchCount = pressTouchId_ >= 0 ? 1 : 0;
   pressed_ = false;
@@ -64,7 +64,7 @@ void GestureSystem::EndDrag(Vec2 position) {
     }
   }
   Emit(end);
-  if (speed >= swipeMinSpeed && flick.Length() > 0) {
+  if (mayBeSwipe && speed >= swipeMinSpeed && flick.Length() > 0) {
     Gesture swipe = end;
     swipe.type = GestureType::Swipe;
     swipe.delta = position - lastEventPos_;
@@ -90,7 +90,7 @@ void GestureSystem::Track(Engine& engine) {
     const Touch& a = touches[0];
     const Touch& b = touches[1];
     const Vec2 mid = (a.position + b.position) * 0.5f;
-    if (pressed_) EndDrag(lastPos_);
+    if (pressed_) EndDrag(lastPos_, false);
     const float dist = (a.position - b.position).Length();
     if (!pinching_) {
       if (live(a) && live(b) && !OverUi(engine, mid)) {
@@ -146,7 +146,7 @@ void GestureSystem::Track(Engine& engine) {
     ended = in.GetMouseButtonUp(0);
     held = in.GetMouseButton(0);
   }
-  if (pressed_ && id != pressTouchId_) EndDrag(lastPos_);  // another finger than the one we follow
+  if (pressed_ && id != pressTouchId_) EndDrag(lastPos_, false);  // another finger than the one we follow
   if (began && !pressed_ && !OverUi(engine, pos)) {
     pressed_ = true;
     pressTouchId_ = id;

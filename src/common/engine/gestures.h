@@ -9,7 +9,7 @@
 //   DragStart   the left mouse button or one touch moved more than `dragThreshold` from where it
 //               went down; `delta` is the whole movement so far
 //   Drag        every frame after that in which it moved; `delta` is the movement since the last event
-//   DragEnd     the button or touch came up (or a second finger came down)
+//   DragEnd     the button or touch came up (or a second finger came down: then never a swipe)
 //   Swipe       at the release of a drag that was moving fast (`swipeMinSpeed`, measured over the
 //               last `swipeWindowSeconds`): `swipeDirection` (unit), `swipeSpeed` (pixels a second),
 //               `delta` (movement since the last event). Comes after DragEnd, then SwipeEnd.
@@ -73,7 +73,7 @@ class GestureSystem : public EngineSystem {
 
  private:
   void Emit(Gesture g);
-  void EndDrag(Vec2 position);
+  void EndDrag(Vec2 position, bool mayBeSwipe = true);
   void Track(Engine& engine);
   bool OverUi(Engine& engine, Vec2 position) const;
 

@@ -120,6 +120,7 @@ void PointerSystem::AfterInput(Engine& engine) {
     if (!s.down[b] || !alive(hovered_)) continue;
     ev.button = static_cast<PointerButton>(b);
     pressed_[b] = hovered_;
+    pressClicks_[b] = s.clickCount;
     SendPointerEvent(hovered_->object(), &Component::OnPointerDown, ev);
   }
   for (int b = 0; b < 3; ++b) {
@@ -127,6 +128,7 @@ void PointerSystem::AfterInput(Engine& engine) {
     ev.button = static_cast<PointerButton>(b);
     Collider2D* p = pressed_[b];
     pressed_[b] = nullptr;
+    ev.clickCount = pressClicks_[b];
     const bool overIt = p == hovered_;
     SendPointerEvent(p->object(), &Component::OnPointerUp, ev);
     if (overIt && alive(p)) SendPointerEvent(p->object(), &Component::OnPointerClick, ev);

@@ -66,6 +66,7 @@ class PointerSystem : public EngineSystem {
   bool scanned_ = false;
   Collider2D* hovered_ = nullptr;
   std::array<Collider2D*, 3> pressed_{};
+  std::array<int, 3> pressClicks_{1, 1, 1};  // the click count of each press, told again at its release
 };
 
 }  // namespace fern

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
+// Smaller than this (world units) is less than a hundredth of a pixel at any zoom the game uses.
+constexpr float kInvisible = 1e-4f;
 
 // Euler degrees applied about z, then x, then y, as the scene objects compose them.
 void RotationFromEuler(Vec3 deg, float r[3][3]) {
@@ -138,7 +140,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       item.flipX = sr.flipX != (p.scaleX < 0);
       item.flipY = sr.flipY;
       item.size = {size.x * std::fabs(p.scaleX), size.y * p.scaleY};
-      if (item.size.x <= 0 || item.size.y <= 0) continue;  // seen edge-on: nothing to draw
+      if (item.size.x < kInvisible || item.size.y < kInvisible) continue;  // seen edge-on
       // The pivot sits on the object's position; a flipped picture is mirrored about it.
       const float px = item.flipX ? 1 - pivot.x : pivot.x;
       const float py = item.flipY ? 1 - pivot.y : pivot.y;
@@ -158,7 +160,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       item.kind = DrawKind::Text;
       item.text = tm.text;
       item.fontSize = tm.fontSize * p.scaleY;
-      if (item.fontSize <= 0) continue;
+      if (item.fontSize < kInvisible) continue;
       item.size = {tm.boxSize.x * std::fabs(p.scaleX), tm.boxSize.y * p.scaleY};
       item.center = {world.t.x, world.t.y};
       item.rotationDegrees = p.degrees;
@@ -177,7 +179,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       if (ps.particles().empty()) continue;
       const Planar& p = plane();
       const float side = ps.startSize * p.scaleY;
-      if (side <= 0) continue;
+      if (side < kInvisible) continue;
       DrawItem item;
       item.kind = ps.sprite ? DrawKind::Sprite : DrawKind::Rect;
       item.sprite = ps.sprite;

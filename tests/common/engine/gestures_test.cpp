@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "common/engine/collider.h"
 #include "common/engine/ui/image.h"
-#include "engine/ui/ui_test_support.h"
+#include "common/engine/ui/ui_test_support.h"
 
 namespace fern {
 namespace {
@@ -30,11 +33,11 @@ class GestureTest : public testing::EngineFixture {
   std::string Seen() const {
     std::vector<std::string> out;
     for (const Gesture& g : gestures.events()) {
-      std::string s = Name(g.type);
+      char args[64] = "";
       if (g.type == GestureType::Drag || g.type == GestureType::DragStart)
-        s += "(" + std::to_string(static_cast<int>(g.delta.x)) + "," + std::to_string(static_cast<int>(g.delta.y)) + ")";
-      if (g.type == GestureType::Pinch) s += "(" + std::to_string(static_cast<int>(std::lround(g.deltaPinch))) + ")";
-      out.push_back(s);
+        std::snprintf(args, sizeof args, "(%d,%d)", static_cast<int>(g.delta.x), static_cast<int>(g.delta.y));
+      if (g.type == GestureType::Pinch) std::snprintf(args, sizeof args, "(%ld)", std::lround(g.deltaPinch));
+      out.push_back(Name(g.type) + args);
     }
     return Join(out);
   }
@@ -90,26 +93,26 @@ TEST_F(GestureTest, AFlickThatStoppedBeforeReleaseIsNoSwipe) {
 }
 
 TEST_F(GestureTest, TwoTouchesPinchAndEndAnyDrag) {
-  Frame([](Input& in) { in.SetMousePresent(false); in.SetTouches({T(1, {100, 100}, Touch::Phase::Began)}); });
-  Frame([](Input& in) { in.SetTouches({T(1, {120, 100}, Touch::Phase::Moved)}); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueMousePresent(false); hp.QueueTouches({T(1, {100, 100}, Touch::Phase::Began)}); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueTouches({T(1, {120, 100}, Touch::Phase::Moved)}); });
   EXPECT_EQ(Seen(), "dragStart(20,0) drag(20,0)");
   EXPECT_EQ(gestures.events()[0].touchCount, 1);
-  Frame([](Input& in) {
-    in.SetTouches({T(1, {120, 100}, Touch::Phase::Stationary), T(2, {220, 100}, Touch::Phase::Began)});
+  Frame([](HeadlessPlatform& hp) {
+    hp.QueueTouches({T(1, {120, 100}, Touch::Phase::Stationary), T(2, {220, 100}, Touch::Phase::Began)});
   });
   EXPECT_EQ(Seen(), "dragEnd");
-  Frame([](Input& in) {
-    in.SetTouches({T(1, {110, 100}, Touch::Phase::Moved), T(2, {230, 100}, Touch::Phase::Moved)});
+  Frame([](HeadlessPlatform& hp) {
+    hp.QueueTouches({T(1, {110, 100}, Touch::Phase::Moved), T(2, {230, 100}, Touch::Phase::Moved)});
   });
   EXPECT_EQ(Seen(), "pinch(20)");  // spreading: +
   EXPECT_TRUE(gestures.pinching());
-  Frame([](Input& in) {
-    in.SetTouches({T(1, {130, 100}, Touch::Phase::Moved), T(2, {230, 100}, Touch::Phase::Ended)});
+  Frame([](HeadlessPlatform& hp) {
+    hp.QueueTouches({T(1, {130, 100}, Touch::Phase::Moved), T(2, {230, 100}, Touch::Phase::Ended)});
   });
   EXPECT_EQ(Seen(), "pinch(-20) pinchEnd");
   // The finger left behind starts no drag of its own until it is lifted and pressed again.
-  Frame([](Input& in) { in.SetTouches({T(1, {180, 100}, Touch::Phase::Moved)}); });
-  Frame([](Input& in) { in.SetTouches({T(1, {240, 100}, Touch::Phase::Moved)}); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueTouches({T(1, {180, 100}, Touch::Phase::Moved)}); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueTouches({T(1, {240, 100}, Touch::Phase::Moved)}); });
   EXPECT_EQ(Seen(), "");
   EXPECT_FALSE(gestures.dragging());
 }
@@ -117,7 +120,7 @@ TEST_F(GestureTest, TwoTouchesPinchAndEndAnyDrag) {
 TEST_F(GestureTest, TheWheelBecomesPinchSpreadOverFrames) {
   gestures.wheelPinchPixels = 12;
   gestures.wheelPinchFrames = 4;
-  Frame([](Input& in) { in.Scroll(2); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueWheel(2); });
   float total = 0;
   int events = 0;
   for (int i = 0; i < 8; ++i) {
@@ -131,7 +134,7 @@ TEST_F(GestureTest, TheWheelBecomesPinchSpreadOverFrames) {
   }
   EXPECT_EQ(events, 4);
   EXPECT_FLOAT_EQ(total, 24);
-  Frame([](Input& in) { in.Scroll(-1); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueWheel(-1); });
   EXPECT_EQ(Seen(), "pinch(-3)");  // toward the user: zoom out
 }
 
@@ -143,14 +146,14 @@ TEST_F(GestureTest, PressesAndWheelOverTheInterfaceMakeNoGesture) {
   Hold({150, 100});
   EXPECT_EQ(Seen(), "");
   Release({150, 100});
-  Frame([](Input& in) { in.MoveMouse({100, 100}); in.Scroll(1); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueMouseMove({100, 100}); hp.QueueWheel(1); });
   EXPECT_EQ(Seen(), "");
   // Beside the panel the same moves drag and zoom.
   Press({400, 100});
   Hold({450, 100});
   EXPECT_EQ(Seen(), "dragStart(50,0) drag(50,0)");
   gestures.ignoreOverUi = false;
-  Frame([](Input& in) { in.MoveMouse({100, 100}); in.ReleaseMouse(0); in.Scroll(1); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueMouseMove({100, 100}); hp.QueueMouseRelease(0); hp.QueueWheel(1); });
   EXPECT_EQ(Seen(), "drag(-350,0) dragEnd swipe swipeEnd pinch(2)");
 }
 
@@ -162,7 +165,7 @@ TEST_F(GestureTest, SubscribersHearTheirTypeAndMayUnsubscribeWhileCalled) {
     gestures.Unsubscribe(once);
   });
   const int always = gestures.Subscribe(GestureType::Drag, [&](const Gesture& g) {
-    heard.push_back("drag" + std::to_string(static_cast<int>(g.delta.x)));
+    heard.push_back(std::string("drag") += std::to_string(static_cast<int>(g.delta.x)));
   });
   gestures.Subscribe(GestureType::DragEnd, [&](const Gesture&) { heard.push_back("end"); });
   Press({0, 300});

@@ -6,7 +6,7 @@
 #include "common/engine/sorting_layer.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/ui/image.h"
-#include "engine/ui/ui_test_support.h"
+#include "common/engine/ui/ui_test_support.h"
 
 namespace fern {
 namespace {
@@ -122,23 +122,33 @@ TEST_F(PointerTest, UpGoesToThePressedObjectAndClickOnlyWhenReleasedOverIt) {
 TEST_F(PointerTest, ATouchPressesAndReleases) {
   MakeCollider("A", {0, 0, 0});
   const Vec2 p = W(0, 0);
-  Frame([&](Input& in) { in.SetMousePresent(false); in.SetTouches({Touch{7, p, {}, Touch::Phase::Began}}); });
-  Frame([&](Input& in) { in.SetTouches({Touch{7, p, {}, Touch::Phase::Ended}}); });
-  Frame([&](Input& in) { in.SetTouches({}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueMousePresent(false); hp.QueueTouches({Touch{7, p, {}, Touch::Phase::Began}}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueTouches({Touch{7, p, {}, Touch::Phase::Ended}}); });
+  Frame([&](HeadlessPlatform& hp) { hp.QueueTouches({}); });
   EXPECT_EQ(Join(log), "A:enter A:over A:down A:over A:up A:click A:exit");
 }
 
+// Asks, as a map cell does, whether the pointer is over the interface when pressed.
+class AsksOverUi : public ComponentOf<AsksOverUi> {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void OnPointerDown(const PointerEvent&) override {
+    log->push_back(IsPointerOverUi(engine()) ? "over ui" : "not over ui");
+  }
+};
+
 TEST_F(PointerTest, WorldEventsArriveUnderTheInterfaceToo) {
-  MakeCollider("A", {0, 0, 0});
+  MakeCollider("A", {0, 0, 0}).AddComponent<AsksOverUi>().log = &log;
   SceneObject& canvas = MakeCanvas();
-  SceneObject& panel = engine.CreateObject("Panel", &canvas);
-  panel.AddComponent<RectTransform>().Stretch();
-  panel.AddComponent<UiImage>();
+  MakeElement("Panel", canvas, 540, 260, 200, 200).AddComponent<UiImage>();  // over the screen's centre
   Frame();
+  EXPECT_FALSE(ui.IsPointerOverUi());
   log.clear();
+  // The pointer comes from off the panel in the very frame of the press: the world's handler,
+  // which runs before the interface's events, already hears this frame's answer.
   Click(W(0, 0));
   EXPECT_TRUE(ui.IsPointerOverUi());
-  EXPECT_EQ(Join(log), "A:enter A:over A:down A:over A:up A:click");
+  EXPECT_EQ(Join(log), "A:enter A:over A:down over ui A:over A:up A:click");
 }
 
 TEST_F(PointerTest, DestroyedObjectsAreForgotten) {

@@ -124,6 +124,7 @@ void UiSystem::SetTextMeasure(TextMeasure measure) { measure_ = std::move(measur
 void UiSystem::Register(Canvas& canvas) {
   if (canvas.registeredWith_ == this) return;
   if (canvas.registeredWith_) canvas.registeredWith_->Unregister(canvas);
+  engine_ = &canvas.engine();
   canvases_.push_back(&canvas);
   canvas.registeredWith_ = this;
 }
@@ -221,6 +222,17 @@ void UiSystem::CollectLive() {
   for (Canvas* c : canvases()) CollectTree(c->object(), live_);
 }
 
+bool UiSystem::IsPointerOverUi() const {
+  if (!engine_) return false;
+  const std::int64_t frame = engine_->time().frameCount;
+  if (overUiFrame_ != frame) {
+    const PointerSample s = SamplePointer(engine_->input());
+    overUi_ = s.present && !RaycastAll(s.position).empty();
+    overUiFrame_ = frame;
+  }
+  return overUi_;
+}
+
 SceneObject* UiSystem::selectedObject() const {
   if (Live(focused_)) return focused_;
   SceneObject* p = pressed_[0];
@@ -250,6 +262,7 @@ void UiSystem::HandlePointer(Engine& engine, const PointerSample& s) {
   const std::vector<SceneObject*> hits = s.present ? RaycastAll(s.position) : std::vector<SceneObject*>{};
   SceneObject* hit = hits.empty() ? nullptr : hits.front();
   overUi_ = hit != nullptr;
+  overUiFrame_ = engine.time().frameCount;
 
   // Enter and exit along the chain from the hit up to its canvas.
   std::vector<SceneObject*> chain;
@@ -276,6 +289,7 @@ void UiSystem::HandlePointer(Engine& engine, const PointerSample& s) {
     if (!s.down[b] || !target) continue;
     ev.button = static_cast<PointerButton>(b);
     pressed_[b] = target;
+    pressClicks_[b] = s.clickCount;
     if (b == 0) {
       pressPosition_ = s.position;
       pressScrolled_ = false;
@@ -315,6 +329,7 @@ void UiSystem::HandlePointer(Engine& engine, const PointerSample& s) {
     pressed_[b] = nullptr;
     if (!Live(p)) continue;
     ev.button = static_cast<PointerButton>(b);
+    ev.clickCount = pressClicks_[b];
     if (b == 0) {
       if (auto* button = p->GetComponent<Button>()) button->pressed_ = false;
       if (auto* slider = p->GetComponent<Slider>()) slider->dragging_ = false;
@@ -429,6 +444,7 @@ void UiSystem::OnSceneUnload(Engine&) {
   for (auto& p : pressed_) p = nullptr;
   focused_ = nullptr;
   overUi_ = false;
+  overUiFrame_ = -1;
   live_.clear();
 }
 

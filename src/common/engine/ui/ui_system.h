@@ -55,7 +55,10 @@ class UiSystem : public EngineSystem {
   void OnSceneUnload(Engine& engine) override;
 
   // Queries the game makes.
-  bool IsPointerOverUi() const { return overUi_; }  // as of this frame's AfterInput
+  // The pointer (first touch, else mouse) is over a raycast target. Worked out afresh for each
+  // frame when first asked, so the world's pointer handlers, which run before this system's
+  // AfterInput, already get this frame's answer.
+  bool IsPointerOverUi() const;
   bool IsPointOverUi(Vec2 screen) const { return !RaycastAll(screen).empty(); }
   std::vector<SceneObject*> RaycastAll(Vec2 screen) const;  // raycast targets there, front first
   // A field being edited, or a control held down by the left button.
@@ -86,9 +89,11 @@ class UiSystem : public EngineSystem {
   mutable std::vector<Canvas*> canvases_;
   bool scanned_ = false;
   std::unordered_set<const SceneObject*> live_;  // every object under an active canvas
-  bool overUi_ = false;
+  mutable bool overUi_ = false;
+  mutable std::int64_t overUiFrame_ = -1;  // the frame overUi_ was worked out in
   std::vector<SceneObject*> hoverChain_;         // the hit element, then its ancestors
   SceneObject* pressed_[3] = {nullptr, nullptr, nullptr};
+  int pressClicks_[3] = {1, 1, 1};
   Vec2 pressPosition_;
   bool pressScrolled_ = false;
   SceneObject* focused_ = nullptr;               // the object of the field being edited

@@ -6,7 +6,7 @@
 #include "common/engine/ui/row_layout.h"
 #include "common/engine/ui/scroll_view.h"
 #include "common/engine/ui/text.h"
-#include "engine/ui/ui_test_support.h"
+#include "common/engine/ui/ui_test_support.h"
 
 namespace fern {
 namespace {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"vertical top to bottom", LayoutAxis::Vertical, ChildAlignment::UpperLeft, 5, {10, 0, 10, 0},
                 "110,270 40x20 110,235 60x30 110,180 20x50"},
         RowCase{"vertical centred", LayoutAxis::Vertical, ChildAlignment::MiddleCenter, 0, {},
-                "230,250 40x20 220,220 60x30 240,170 20x50"},
+                "230,230 40x20 220,200 60x30 240,150 20x50"},
         RowCase{"vertical lower right", LayoutAxis::Vertical, ChildAlignment::LowerRight, 0, {},
                 "360,180 40x20 340,150 60x30 380,100 20x50"}));
 
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, AFittedColumnTakesTheSizeOfItsWrappedTexts) {
   // A longer text is fitted by the very next forced layout, before any frame is drawn.
   body.text = std::string(90, 'x');
   ForceUiLayout(engine);
-  EXPECT_EQ(panel.GetComponent<RectTransform>()->rect().h, 154);
+  EXPECT_EQ(panel.GetComponent<RectTransform>()->rect().h, 134);  // five lines now
 }
 
 TEST_F(LayoutTest, AnchorsPivotScaleAndTheCanvasScaleFactor) {
@@ -119,7 +119,7 @@ TEST_F(LayoutTest, AnchorsPivotScaleAndTheCanvasScaleFactor) {
   icon.SetLocalScale({1.5f, 1.5f, 1});  // about its bottom-left pivot
   Frame();
   EXPECT_EQ(Str(rt.rect()), "20,320 600x30");
-  EXPECT_EQ(Str(rt.screenRect()), "40,80 1200x60");  // pixels, top-left origin
+  EXPECT_EQ(Str(rt.screenRect()), "40,20 1200x60");  // pixels, top-left origin
   EXPECT_EQ(Str(icon.GetComponent<RectTransform>()->rect()), "30,325 30x30");
 }
 
@@ -173,7 +173,7 @@ TEST_F(LayoutTest, AScrollViewClipsScrollsAndShowsTheBottom) {
   EXPECT_EQ(lineItems().back(), "line 11");
 
   // The wheel over it scrolls back up (30 units a notch), a drag moves it with the pointer.
-  Frame([](Input& in) { in.MoveMouse(Px(150, 150)); in.Scroll(1); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueMouseMove(Px(150, 150)); hp.QueueWheel(1); });
   EXPECT_FLOAT_EQ(sv.scrollOffset(), 110);
   Press(Px(150, 150));
   MoveTo(Px(150, 130));

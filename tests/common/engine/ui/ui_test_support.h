@@ -1,56 +1,21 @@
 #pragma once
 // A headless engine with the pointer, interface and gesture systems installed (in the order the
-// game installs them), and a platform that plays the input a test gives it for the next frame.
+// game installs them); Frame() runs one frame with the input a test queues for it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/engine/audio_device.h"
 #include "common/engine/engine.h"
 #include "common/engine/gestures.h"
-#include "common/engine/platform.h"
+#include "common/engine/headless_platform.h"
 #include "common/engine/pointer_system.h"
 #include "common/engine/ui/canvas.h"
 #include "common/engine/ui/rect_transform.h"
 #include "common/engine/ui/ui_system.h"
 
 namespace fern::testing {
-
-class SilentAudio : public AudioDevice {
- public:
-  int Play(const std::string&, float, bool) override { return -1; }
-  void Stop(int) override {}
-  void SetVolume(int, float) override {}
-  bool IsPlaying(int) const override { return false; }
-};
-
-class ScriptedPlatform : public Platform {
- public:
-  std::function<void(Input&)> next;  // the input of the next frame, applied once
-  double RealSeconds() override { return seconds_ += 1.0 / 45; }
-  bool PollInput(Input& input) override {
-    if (next) {
-      auto f = std::move(next);
-      next = nullptr;
-      f(input);
-    }
-    return true;
-  }
-  void Render(const Engine&, const DrawList&) override {}
-  void ApplyScreen(Screen& screen) override {
-    screen.width = screen.requested.width;
-    screen.height = screen.requested.height;
-    screen.dirty = false;
-  }
-  void WaitForNextFrame(int) override {}
-  AudioDevice& audio() override { return audio_; }
-
- private:
-  double seconds_ = 0;
-  SilentAudio audio_;
-};
 
 // Writes every pointer hook it hears as "name:hook" (the click with its button and count).
 class HookLog : public ComponentOf<HookLog> {
@@ -63,7 +28,9 @@ class HookLog : public ComponentOf<HookLog> {
   void OnPointerDown(const PointerEvent& e) override { log->push_back(name + ":down" + Button(e)); }
   void OnPointerUp(const PointerEvent& e) override { log->push_back(name + ":up" + Button(e)); }
   void OnPointerClick(const PointerEvent& e) override {
-    log->push_back(name + ":click" + Button(e) + (e.clickCount > 1 ? "x" + std::to_string(e.clickCount) : ""));
+    std::string entry = name + ":click" + Button(e);
+    if (e.clickCount > 1) entry += 'x' + std::to_string(e.clickCount);
+    log->push_back(entry);
   }
 
  private:
@@ -74,29 +41,32 @@ class HookLog : public ComponentOf<HookLog> {
 
 inline std::string Join(const std::vector<std::string>& v) {
   std::string out;
-  for (const auto& s : v) out += (out.empty() ? "" : " ") + s;
+  for (const auto& s : v) {
+    if (!out.empty()) out += ' ';
+    out += s;
+  }
   return out;
 }
 
 class EngineFixture : public ::testing::Test {
  protected:
-  ScriptedPlatform platform;
+  HeadlessPlatform platform;
   Engine engine{platform, EngineConfig{1, 1.0 / 45}};
   PointerSystem& pointer = engine.InstallSystem<PointerSystem>();
   UiSystem& ui = engine.InstallSystem<UiSystem>();
   GestureSystem& gestures = engine.InstallSystem<GestureSystem>();
   std::vector<std::string> log;
 
-  void Frame(std::function<void(Input&)> input = {}) {
-    platform.next = std::move(input);
+  void Frame(const std::function<void(HeadlessPlatform&)>& input = {}) {
+    if (input) input(platform);
     engine.RunFrame();
   }
-  void MoveTo(Vec2 p) { Frame([p](Input& in) { in.MoveMouse(p); }); }
+  void MoveTo(Vec2 p) { Frame([p](HeadlessPlatform& hp) { hp.QueueMouseMove(p); }); }
   void Press(Vec2 p, int button = 0, int clicks = 1) {
-    Frame([=](Input& in) { in.MoveMouse(p); in.PressMouse(button, clicks); });
+    Frame([=](HeadlessPlatform& hp) { hp.QueueMouseMove(p); hp.QueueMousePress(button, clicks); });
   }
   void Release(Vec2 p, int button = 0) {
-    Frame([=](Input& in) { in.MoveMouse(p); in.ReleaseMouse(button); });
+    Frame([=](HeadlessPlatform& hp) { hp.QueueMouseMove(p); hp.QueueMouseRelease(button); });
   }
   void Click(Vec2 p, int button = 0) { Press(p, button); Release(p, button); }
 

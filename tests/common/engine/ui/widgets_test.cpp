@@ -6,7 +6,7 @@
 #include "common/engine/ui/input_field.h"
 #include "common/engine/ui/slider.h"
 #include "common/engine/ui/text.h"
-#include "engine/ui/ui_test_support.h"
+#include "common/engine/ui/ui_test_support.h"
 
 namespace fern {
 namespace {
@@ -148,17 +148,17 @@ TEST_F(WidgetsTest, InputFieldEditsTypesAndEnds) {
   Click(Px(200, 120));
   EXPECT_TRUE(field.isFocused());
   EXPECT_TRUE(ui.IsInterfaceElementSelected());
-  Frame([](Input& in) { in.TypeText("ü"); });
-  Frame([](Input& in) { in.TypeText("kxyz\n"); });  // over the limit of 4 characters
+  Frame([](HeadlessPlatform& hp) { hp.QueueText("ü"); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueText("kxyz\n"); });  // over the limit of 4 characters
   EXPECT_EQ(field.text(), "Ogük");
   EXPECT_EQ(text.text, "Ogük|");  // with the caret while editing
-  Frame([](Input& in) { in.PressKey(Key::Backspace); });
-  Frame([](Input& in) { in.ReleaseKey(Key::Backspace); in.PressKey(Key::Backspace); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueKeyPress(Key::Backspace); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueKeyRelease(Key::Backspace); hp.QueueKeyPress(Key::Backspace); });
   EXPECT_EQ(field.text(), "Og");
-  Frame([](Input& in) { in.ReleaseKey(Key::Backspace); in.PressKey(Key::Return); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueKeyRelease(Key::Backspace); hp.QueueKeyPress(Key::Return); });
   EXPECT_FALSE(field.isFocused());
   EXPECT_FALSE(ui.IsInterfaceElementSelected());
-  Frame([](Input& in) { in.ReleaseKey(Key::Return); in.TypeText("zz"); });
+  Frame([](HeadlessPlatform& hp) { hp.QueueKeyRelease(Key::Return); hp.QueueText("zz"); });
   EXPECT_EQ(field.text(), "Og");  // not editing: typing goes nowhere
   EXPECT_EQ(text.text, "Og");
 
