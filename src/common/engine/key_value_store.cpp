@@ -373,8 +373,11 @@ bool KeyValueStore::DeleteFile(std::string_view file) {
 
 bool KeyValueStore::FileExists(std::string_view file) const {
   if (!CheckName(file)) return false;
+  // Reading first sets a damaged file aside, so a slot that cannot be loaded is not offered.
+  const std::string name(file);
+  if (Read(name).status == ReadStatus::Unreadable) return true;  // there, though we cannot read it
   struct stat st {};
-  return ::stat((folder_ / std::string(file)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat((folder_ / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 KeyValueCache KeyValueStore::Cache(std::string_view file) const {

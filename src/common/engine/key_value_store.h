@@ -126,6 +126,8 @@ class KeyValueStore {
   bool DeleteKey(std::string_view file, std::string_view key);
   // True when the file is gone (also when it never existed).
   bool DeleteFile(std::string_view file);
+  // True for a file that holds a key-value object, or one that is there but cannot be read; a
+  // damaged file is set aside by this very check and reads as absent.
   bool FileExists(std::string_view file) const;
 
   KeyValueCache Cache(std::string_view file) const;

@@ -20,6 +20,7 @@ namespace fern {
 struct WorldDrawSystem::Affine {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   Vec3 t;
+  bool axisAligned = true;  // m is diagonal: no turn anywhere above (most of the map)
 };
 
 struct WorldDrawSystem::View {
@@ -79,8 +80,18 @@ Planar Decompose(const float m[3][3]) {
 
 WorldDrawSystem::Affine WorldDrawSystem::Compose(const Affine& parent, const SceneObject& o) {
   const Vec3 lp = o.localPosition(), e = o.localEulerAngles(), s = o.localScale();
+  const auto& pm = parent.m;
+  Affine w;
+  const bool unturned = e.x == 0 && e.y == 0 && e.z == 0;
+  if (unturned && parent.axisAligned) {
+    w.m[0][0] = pm[0][0] * s.x;
+    w.m[1][1] = pm[1][1] * s.y;
+    w.m[2][2] = pm[2][2] * s.z;
+    w.t = {pm[0][0] * lp.x + parent.t.x, pm[1][1] * lp.y + parent.t.y, pm[2][2] * lp.z + parent.t.z};
+    return w;
+  }
   float local[3][3];
-  if (e.x == 0 && e.y == 0 && e.z == 0) {
+  if (unturned) {
     local[0][0] = s.x, local[0][1] = 0, local[0][2] = 0;
     local[1][0] = 0, local[1][1] = s.y, local[1][2] = 0;
     local[2][0] = 0, local[2][1] = 0, local[2][2] = s.z;
@@ -92,13 +103,12 @@ WorldDrawSystem::Affine WorldDrawSystem::Compose(const Affine& parent, const Sce
       row[2] *= s.z;
     }
   }
-  Affine w;
-  const auto& pm = parent.m;
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) w.m[i][j] = pm[i][0] * local[0][j] + pm[i][1] * local[1][j] + pm[i][2] * local[2][j];
   w.t = {pm[0][0] * lp.x + pm[0][1] * lp.y + pm[0][2] * lp.z + parent.t.x,
          pm[1][0] * lp.x + pm[1][1] * lp.y + pm[1][2] * lp.z + parent.t.y,
          pm[2][0] * lp.x + pm[2][1] * lp.y + pm[2][2] * lp.z + parent.t.z};
+  w.axisAligned = false;
   return w;
 }
 
@@ -108,7 +118,15 @@ void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius) 
     ++stats_.culled;
     return;
   }
-  keys_.push_back({item.sortingLayerRank, item.sortingOrder, static_cast<std::uint32_t>(items_.size())});
+  constexpr int kOrderBias = 1 << 23;
+  std::uint32_t packed = 0;
+  if (item.sortingLayerRank >= 0 && item.sortingLayerRank < 256 && item.sortingOrder >= -kOrderBias &&
+      item.sortingOrder < kOrderBias)
+    packed = static_cast<std::uint32_t>(item.sortingLayerRank) << 24 |
+             static_cast<std::uint32_t>(item.sortingOrder + kOrderBias);
+  else
+    packedFits_ = false;
+  keys_.push_back({packed, static_cast<std::uint32_t>(items_.size())});
   items_.push_back(item);
 }
 
@@ -197,9 +215,33 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
   for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Walk(object.child(i), world, view);
 }
 
+// Keys arrive in walk order and both sorts below are stable, so walk order breaks ties and the
+// result is the same every frame.
+void WorldDrawSystem::SortKeys() const {
+  if (keys_.empty()) return;
+  if (!packedFits_) {
+    std::stable_sort(keys_.begin(), keys_.end(), [&](const Key& a, const Key& b) {
+      const DrawItem &p = items_[a.index], &q = items_[b.index];
+      if (p.sortingLayerRank != q.sortingLayerRank) return p.sortingLayerRank < q.sortingLayerRank;
+      return p.sortingOrder < q.sortingOrder;
+    });
+    return;
+  }
+  spareKeys_.resize(keys_.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::size_t start[257] = {};
+    for (const Key& k : keys_) ++start[((k.packed >> shift) & 0xFF) + 1];
+    if (start[((keys_[0].packed >> shift) & 0xFF) + 1] == keys_.size()) continue;  // one bucket: no change
+    for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+    for (const Key& k : keys_) spareKeys_[start[(k.packed >> shift) & 0xFF]++] = k;
+    keys_.swap(spareKeys_);
+  }
+}
+
 void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) const {
   items_.clear();
   keys_.clear();
+  packedFits_ = true;
   stats_ = {};
 
   const Camera& camera = engine.camera();
@@ -215,12 +257,7 @@ void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) cons
   const Affine identity;
   for (std::size_t i = 0, n = engine.rootCount(); i < n; ++i) Walk(engine.root(i), identity, view);
 
-  // Walk order breaks ties, so the order is total and the same every frame.
-  std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.index < b.index;
-  });
+  SortKeys();
   stats_.drawn = keys_.size();
   list.items.reserve(list.items.size() + keys_.size());
   for (const Key& k : keys_) list.items.push_back(items_[k.index]);

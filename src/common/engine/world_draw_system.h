@@ -50,14 +50,17 @@ class WorldDrawSystem : public EngineSystem {
   static Affine Compose(const Affine& parent, const SceneObject& object);
   void Walk(const SceneObject& object, const Affine& parent, const View& view) const;
 
+  // Layer rank and order packed into one number (when they fit, as they always do in practice),
+  // so the sort is a stable radix sort over items that arrive in walk order.
   struct Key {
-    int layer;
-    int order;
+    std::uint32_t packed;
     std::uint32_t index;  // into items_, which is the walk's order
   };
+  void SortKeys() const;
   void Add(const DrawItem& item, const View& view, float radius) const;
   mutable std::vector<DrawItem> items_;
-  mutable std::vector<Key> keys_;
+  mutable std::vector<Key> keys_, spareKeys_;
+  mutable bool packedFits_ = true;
   mutable Stats stats_;
 };
 

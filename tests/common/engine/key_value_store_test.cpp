@@ -234,6 +234,7 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesDefaultsIsSetAsideAndNextWriteStartsFr
   const std::string damaged = "{\"turnCounter\": 12, \"tile0\": \"1;2";  // cut short by a full disk
   WriteAll(folder_ / "saveslot1.txt", damaged);
 
+  EXPECT_FALSE(store.FileExists("saveslot1.txt"));  // a slot that cannot load is not offered
   EXPECT_EQ(store.LoadInt("saveslot1.txt", "turnCounter", 1), 1);
   ASSERT_EQ(log_.size(), 1u);
   EXPECT_NE(log_[0].find("saveslot1.txt.corrupt-2"), std::string::npos) << log_[0];
@@ -293,7 +294,7 @@ TEST_F(KeyValueStoreTest, UnreadableFileIsNeverReplaced) {
   EXPECT_FALSE(store.SaveInt("settings.txt", "language", 1));
   EXPECT_FALSE(store.DeleteKey("settings.txt", "language"));
   EXPECT_TRUE(fs::exists(folder_ / "settings.txt" / "inside"));
-  EXPECT_FALSE(store.FileExists("settings.txt"));
+  EXPECT_TRUE(store.FileExists("settings.txt"));  // there, and so never replaced
   fs::remove_all(folder_ / "settings.txt");
   EXPECT_TRUE(store.SaveInt("settings.txt", "language", 1));
   EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 1);

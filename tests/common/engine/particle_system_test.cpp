@@ -15,11 +15,14 @@ class ParticleSystemTest : public ::testing::Test {
  protected:
   // 10 particles a second over 1 s cycles, each living 0.5 s; idle until played.
   ParticleSystem& Emitter() {
-    auto& ps = engine_.CreateObject("effect").AddComponent<ParticleSystem>();
+    SceneObject& o = engine_.CreateObject("effect");
+    o.SetActive(false);  // so the settings are in place before it first becomes active
+    auto& ps = o.AddComponent<ParticleSystem>();
     ps.playOnEnable = false;
     ps.duration = 1;
     ps.ratePerSecond = 10;
     ps.lifetime = 0.5f;
+    o.SetActive(true);
     return ps;
   }
   static void Run(ParticleSystem& ps, float seconds, float step = 0.05f) {

@@ -107,6 +107,18 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   EXPECT_EQ(Order(), (std::vector<int>{7, 6, 10, 2, 3, 4, 5, 1, 9, 8}));
 }
 
+TEST_F(WorldDrawTest, OrdersFarOutsideTheUsualRangeSortTheSame) {
+  const int orders[] = {1 << 30, 0, -(1 << 30), 0, 9000000, -9000000};
+  int id = 1;
+  for (int order : orders) {
+    SpriteRenderer& sr = Sprite("o");
+    sr.SetSortingLayerName(id == 4 ? "Ground" : "Default");
+    sr.sortingOrder = order;
+    sr.color.r = id++ / 100.f;
+  }
+  EXPECT_EQ(Order(), (std::vector<int>{3, 6, 2, 5, 1, 4}));
+}
+
 TEST_F(WorldDrawTest, SkipsWhatIsNotShown) {
   Sprite("shown").color.r = 0.01f;
   SpriteRenderer& parentRenderer = Sprite("parentOff");
@@ -247,8 +259,10 @@ TEST_F(WorldDrawTest, TextsAndParticlesAreDrawnWithTheSprites) {
   text.color = {1, 1, 1, 0.5f};
 
   SceneObject& effect = engine_.CreateObject("effect");
-  auto& particles = effect.AddComponent<ParticleSystem>();
-  particles.playOnEnable = false;
+  auto& particles = effect.AddComponent<ParticleSystem>();  // plays on enable: a live object
+  particles.Stop();
+  particles.loop = false;
+  particles.ratePerSecond = 0;
   particles.burst = 3;
   particles.speed = 0;
   particles.startSize = 0.2f;
