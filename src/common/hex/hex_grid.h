@@ -30,7 +30,7 @@ inline constexpr CellNumber kNoCell = -1;
 
 class HexGridShape {
  public:
-  // side >= 1; side 1 is the single cell (0, 0).
+  // Side 1 is the single cell (0, 0); a side below 1 is read as 1.
   explicit HexGridShape(int side);
   static std::shared_ptr<const HexGridShape> Make(int side) {
     return std::make_shared<const HexGridShape>(side);

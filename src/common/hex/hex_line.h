@@ -7,7 +7,8 @@
 // Sampling is done in axial coordinates, which is the same as sampling the layout's positions
 // (the layout is affine) whatever the cell width and height. Both ends are nudged by a tiny fixed
 // amount first, so a sample lying exactly on a border between two cells always falls to the same
-// side, and a line from a to b is the reverse of the line from b to a only up to such ties.
+// side. Because the nudge does not turn round with the line, HexLine(b, a) can differ from the
+// reverse of HexLine(a, b) at such ties; the tree-line test always draws from the viewer.
 #include "common/hex/hex_layout.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"

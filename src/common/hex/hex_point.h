@@ -14,6 +14,7 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace fern {
@@ -84,11 +85,11 @@ template <>
 struct std::hash<fern::HexPoint> {
   std::size_t operator()(fern::HexPoint p) const noexcept {
     // Pack both halves into one 64-bit value, then mix so neighbouring points spread out.
-    std::size_t v = (static_cast<std::size_t>(static_cast<unsigned>(p.x)) << 32) ^
-                    static_cast<unsigned>(p.y);
+    std::uint64_t v = (std::uint64_t{static_cast<std::uint32_t>(p.x)} << 32) ^
+                      static_cast<std::uint32_t>(p.y);
     v ^= v >> 33;
     v *= 0xff51afd7ed558ccdULL;
     v ^= v >> 33;
-    return v;
+    return static_cast<std::size_t>(v);
   }
 };

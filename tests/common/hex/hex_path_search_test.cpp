@@ -76,7 +76,10 @@ TEST(HexPathSearch, AsksTheRuleForTheGoalNeverTheStartAndEachCellOnce) {
   EXPECT_EQ(asked.count({2, 0}), 1u);
   for (const auto& [point, times] : asked) EXPECT_EQ(times, 1) << point.x << "," << point.y;
 
-  // A refused goal means no path, even when it is next to the start.
+  // A refused goal means no path, even next to the start, and no other cell is asked about.
+  int goalCalls = 0;
+  EXPECT_FALSE(search.Find({0, 0}, {3, 0}, [&](HexPoint p) { return ++goalCalls, p != HexPoint(3, 0); }));
+  EXPECT_EQ(goalCalls, 1);
   EXPECT_FALSE(search.Find({0, 0}, {1, 0}, [](HexPoint p) { return p != HexPoint(1, 0); }));
   // Start equals goal: the rule is not asked at all, even a rule that refuses everything.
   int calls = 0;
