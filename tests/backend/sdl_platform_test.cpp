@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -14,6 +15,14 @@
 
 namespace fern {
 namespace {
+
+// Headless by default, also when the binary runs outside ctest; a caller's own choice stands.
+const bool kHeadless = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  return true;
+}();
 
 struct Rgb {
   int r, g, b;
