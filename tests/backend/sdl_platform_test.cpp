@@ -37,12 +37,20 @@ class SdlFrameTest : public ::testing::Test {
            ("fern_sdl_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    // A picture file: red on its left half, blue on its right.
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 4, 8}, right{4, 0, 4, 8};
+    SDL_FillRect(png, &left, 0xFFFF0000u);
+    SDL_FillRect(png, &right, 0xFF0000FFu);
+    IMG_SavePNG(png, (dir_ / "halves.png").c_str());
+    SDL_FreeSurface(png);
     std::ofstream(dir_ / "manifest.json") << R"({ "pixelsPerUnit": 32, "sprites": {
         "red":   { "shape": "rect", "color": "#FF0000" },
         "white": { "shape": "rect", "color": "#FFFFFF" },
         "hex":   { "shape": "hex", "color": "#0000FF", "size": [1.0, 1.1547] },
         "disc":  { "shape": "circle" },
-        "dino":  { "glyph": "🦖" } } })";
+        "dino":  { "glyph": "🦖" },
+        "halves": { "file": "halves.png" } } })";
     ASSERT_TRUE(catalog_.Load(dir_ / "manifest.json"));
     SdlPlatformOptions options;
     options.width = options.height = kSize;
@@ -165,6 +173,23 @@ TEST_F(SdlFrameTest, TintAlphaFillAndClip) {
     Draw();
     EXPECT_RGB(Pixel(c.x, c.y), c.expected.r, c.expected.g, c.expected.b, c.tolerance);
   }
+}
+
+TEST_F(SdlFrameTest, FileSpritesLoadOnceAndFlip) {
+  list_.items.push_back(World("halves", {0, 0}, {2, 2}));
+  Draw();
+  EXPECT_RGB(Pixel(8, 32), 255, 0, 0, 8);
+  EXPECT_RGB(Pixel(56, 32), 0, 0, 255, 8);
+  list_.items[0].flipX = true;
+  Draw();
+  EXPECT_RGB(Pixel(8, 32), 0, 0, 255, 8);
+  EXPECT_RGB(Pixel(56, 32), 255, 0, 0, 8);
+  // A quarter turn counter-clockwise puts the picture's left half at the bottom.
+  list_.items[0].flipX = false;
+  list_.items[0].rotationDegrees = 90;
+  Draw();
+  EXPECT_RGB(Pixel(32, 56), 255, 0, 0, 8);
+  EXPECT_RGB(Pixel(32, 8), 0, 0, 255, 8);
 }
 
 TEST_F(SdlFrameTest, CameraFiltersTouchTheWorldButNotTheInterface) {
