@@ -175,7 +175,7 @@ TEST_F(SdlFrameTest, TintAlphaFillAndClip) {
   }
 }
 
-TEST_F(SdlFrameTest, FileSpritesLoadOnceAndFlip) {
+TEST_F(SdlFrameTest, FileSpritesFlipTurnAndTurnGrey) {
   list_.items.push_back(World("halves", {0, 0}, {2, 2}));
   Draw();
   EXPECT_RGB(Pixel(8, 32), 255, 0, 0, 8);
@@ -190,6 +190,11 @@ TEST_F(SdlFrameTest, FileSpritesLoadOnceAndFlip) {
   Draw();
   EXPECT_RGB(Pixel(32, 56), 255, 0, 0, 8);
   EXPECT_RGB(Pixel(32, 8), 0, 0, 255, 8);
+  // Full grayscale shows the picture's grey copy.
+  list_.grayscale = 1;
+  Draw();
+  EXPECT_RGB(Pixel(32, 56), 77, 77, 77, 3);
+  EXPECT_RGB(Pixel(32, 8), 29, 29, 29, 3);
 }
 
 TEST_F(SdlFrameTest, CameraFiltersTouchTheWorldButNotTheInterface) {
