@@ -1,6 +1,7 @@
 #include "backend/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,24 @@ constexpr int kMostChannels = 256;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+// ALSA prints its own errors to standard error when a machine has no sound card, a dozen lines
+// before SDL even reports the failure. SDL loads ALSA at run time; loading it first and giving it a
+// silent error handler leaves our single log line as the only report.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(std::filesystem::path audioDir) : audioDir_(std::move(audioDir)) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log(std::string("audio: no audio device (") + SDL_GetError() + "); the game stays silent");
     return;
