@@ -241,6 +241,25 @@ TEST_F(SdlFrameTest, TextAndPictogramsDrawSomething) {
   EXPECT_GT(CountNonBackground(), 100);
 }
 
+TEST_F(SdlFrameTest, TheTextCacheStaysBounded) {
+  // A counter that changes every frame must not keep a texture for every value it showed.
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < sdl::TextPainter::kTextCacheEntries + 100; ++i) texts.push_back(std::to_string(i));
+  DrawItem text;
+  text.kind = DrawKind::Text;
+  text.screenSpace = true;
+  text.fontSize = 10;
+  text.center = {32, 32};
+  text.size = {64, 64};
+  for (const std::string& t : texts) {
+    text.text = t;
+    list_.items = {text};
+    Draw();
+  }
+  EXPECT_LE(platform_->frameRenderer().text().cachedTexts(), sdl::TextPainter::kTextCacheEntries);
+  EXPECT_GT(CountNonBackground(), 0) << "the newest text still draws";
+}
+
 TEST_F(SdlFrameTest, ScreenshotSavesTheFrameAsPng) {
   list_.items.push_back(World("red", {-0.5f, 0}, {1, 2}));
   Draw();
