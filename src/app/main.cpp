@@ -81,16 +81,12 @@ int main(int argc, char** argv) {
   engine.InstallSystem<fern::UiSystem>();
   engine.InstallSystem<fern::GestureSystem>();
   engine.sprites().Load(content / "art" / "manifest.json");
-  platform->ApplyScreen(engine.screen());  // the window as it really opened
   fern::RegisterGridPreview(engine);
   engine.LoadScene(fern::kGridPreviewScene);
 
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     if (args.screenshot && frame == args.frames) platform->RequestScreenshot(*args.screenshot);
     engine.RunFrame();
-    // The engine applies the screen only when the game changed it; a window the player resized
-    // or the desktop changed is read back here, so the camera maps the pointer onto the new size.
-    platform->ApplyScreen(engine.screen());
     if (args.screenshot && frame >= args.frames) break;
     if (engine.input().GetKeyDown(fern::Key::F12)) platform->RequestScreenshot(ScreenshotName(args.dataDir));
   }

@@ -374,11 +374,11 @@ void Engine::RunFrame() {
     const std::string name = *std::exchange(pendingScene_, std::nullopt);
     LoadScene(name);
   }
-  if (screen_.dirty) {
-    platform_->ApplyScreen(screen_);
-    screen_.dirty = false;
-    camera_.SetViewport(screen_.width, screen_.height);
-  }
+  // Every frame: a change the game asked for is applied, and a window the player resized is
+  // read back, so the camera maps the pointer onto the real size.
+  platform_->ApplyScreen(screen_);
+  screen_.dirty = false;
+  camera_.SetViewport(screen_.width, screen_.height);
   platform_->WaitForNextFrame(screen_.targetFrameRate);
 }
 
