@@ -31,7 +31,7 @@
 
 namespace fern {
 
-class ParticleSystem : public ComponentOf<ParticleSystem> {
+class ParticleSystem : public ComponentOf<ParticleSystem>, public SortingLayered {
  public:
   struct Particle {
     Vec2 position;   // world
@@ -58,12 +58,6 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   bool deactivateWhenDone = false;
   int sortingOrder = 0;
 
-  const std::string& sortingLayerName() const { return layerName_; }
-  void SetSortingLayerName(std::string name) {
-    layerName_ = std::move(name);
-    layerRank_ = SortingLayerRank(layerName_);
-  }
-  int sortingLayerRank() const { return layerRank_; }
 
   void Play();
   void StopEmitting();
@@ -84,8 +78,6 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
   void Emit(int count);
   float NextUnit();  // uniform in [0, 1)
 
-  std::string layerName_ = "Default";
-  int layerRank_ = 0;
   // What a run has made. Copying a system (Instantiate) copies its settings, never this: the copy
   // starts idle with no particles and its own random numbers.
   struct RunState {

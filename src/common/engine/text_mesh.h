@@ -20,7 +20,7 @@
 
 namespace fern {
 
-class TextMesh : public ComponentOf<TextMesh>, public ColorTarget {
+class TextMesh : public ComponentOf<TextMesh>, public ColorTarget, public SortingLayered {
  public:
   std::string text;
   Color color = Color::White();
@@ -30,19 +30,8 @@ class TextMesh : public ComponentOf<TextMesh>, public ColorTarget {
   bool wrap = false;
   int sortingOrder = 0;
 
-  const std::string& sortingLayerName() const { return layerName_; }
-  void SetSortingLayerName(std::string name) {
-    layerName_ = std::move(name);
-    layerRank_ = SortingLayerRank(layerName_);
-  }
-  int sortingLayerRank() const { return layerRank_; }
-
   Color GetColor() const override { return color; }
   void SetColor(Color c) override { color = c; }
-
- private:
-  std::string layerName_ = "Default";
-  int layerRank_ = 0;
 };
 
 }  // namespace fern
