@@ -14,8 +14,8 @@
 // GroupKind is derived, never stored; the flags isPopChar, isCatapult and isDino are exclusive and
 // are tested in that order. A player group is any group of control type 0.
 //
-// The display sub-objects are children of the group template, set on the template; a copy
-// re-points them at its own children in OnCloned (Instantiate copies pointers as they are).
+// The display sub-objects are children of the group template; Awake binds them to this copy's own
+// children by name (Instantiate copies the template's pointers as they are).
 #include <string>
 #include <vector>
 
@@ -28,7 +28,6 @@
 
 namespace fern {
 
-class CloneMap;
 class GameManager;
 class MapGenerator;
 class SceneObject;
@@ -158,14 +157,12 @@ class CharacterObject : public ComponentOf<CharacterObject> {
 
   // ===== Operations =====
 
-  // Creation (groups/character_lifecycle.cpp): finds "manager" and "generator"; a copy of the
-  // template re-points its display references.
+  // Creation (groups/character_lifecycle.cpp): finds "manager" and "generator", binds the display
+  // references.
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void OnCloned(const CloneMap& map) override { RepointSubObjects(map); }
   void Created();
-  void RepointSubObjects(const CloneMap& map);
 
   // Making a group (groups/character_lifecycle.cpp). Each creator only forms the group.
   void GenerateCharacterUnit(int indexOfWeapon);

@@ -7,8 +7,8 @@
 // This issue builds the data and the starting cave (SetCave); building placement, jobs, damage,
 // farms and the display are the settlement's later work, declared here as far as the cave needs.
 //
-// The display sub-objects are children of the location template, set on the template; a copy
-// re-points them at its own children in OnCloned (Instantiate copies pointers as they are).
+// The display sub-objects are children of the location template; Awake binds them to this copy's
+// own children (Instantiate copies the template's pointers as they are).
 #include <string>
 #include <vector>
 
@@ -20,7 +20,6 @@
 
 namespace fern {
 
-class CloneMap;
 class GameManager;
 class MapGenerator;
 class SceneObject;
@@ -85,9 +84,7 @@ class Location : public ComponentOf<Location> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void OnCloned(const CloneMap& map) override { RepointSubObjects(map); }
-  void Created();  // finds "manager" and "generator"
-  void RepointSubObjects(const CloneMap& map);
+  void Created();  // finds "manager" and "generator", binds the display references
 
   // Kind predicates.
   bool IsHousing() const { return typeOfTile == Code(LocationKind::Housing); }
@@ -114,11 +111,7 @@ class Location : public ComponentOf<Location> {
 
   // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
   int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
-  // Farm growth; a value above 100 is stored back as 100 (a farm is ready at 100).
-  float GetLocationActionPercentage() {
-    if (locationActionPercentage > 100.0f) locationActionPercentage = 100.0f;
-    return locationActionPercentage;
-  }
+  float GetLocationActionPercentage();     // a value above 100 is stored back as 100
   Routine SetLateLocationHealthAndType();  // started by name by SetCave
 };
 

@@ -7,8 +7,8 @@
 // During the fade the carcass is still active with no meat: HasMeatToCollect is false for its
 // cell while GetDeadDinoHere still returns it.
 //
-// The six body sprites are children of the carcass template in CarcassKind order, set on the
-// template; a copy re-points them at its own children in OnCloned.
+// The six body sprites are children of the carcass template in CarcassKind order; Awake binds
+// them to this copy's own children (Instantiate copies the template's pointers as they are).
 #include <array>
 #include <string>
 
@@ -20,7 +20,6 @@
 
 namespace fern {
 
-class CloneMap;
 class GameManager;
 class MapGenerator;
 class SceneObject;
@@ -65,9 +64,7 @@ class DeadDinosaurScript : public ComponentOf<DeadDinosaurScript> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void OnCloned(const CloneMap& map) override { RepointSubObjects(map); }
-  void Created();  // finds "manager" and "generator"
-  void RepointSubObjects(const CloneMap& map);
+  void Created();  // finds "manager" and "generator", binds the six bodies
 
   int GetFoodHere() const { return foodLeft; }
   void SetFoodHere(int value) { foodLeft = value; }

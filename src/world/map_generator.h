@@ -270,8 +270,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void SetLineOfSightForThisLocation(Location* thisLocation);
   void SetLineOfSightForAllLocations();
 
-  // Map queries (world/map_queries.cpp; the three that lean on the creature rules in
-  // world/creature_queries.cpp). None changes anything.
+  // Map queries (world/map_queries.cpp; the location queries in world/location_queries.cpp, the
+  // three that lean on the creature rules in world/creature_queries.cpp). None changes anything.
   bool IsCellAccessible(const WalkableCell& cell) const;  // the player's walkability rule
   std::vector<CharacterObject*> ReturnListOfPlayerCharacterGroups() const;
   CharacterObject* GetPlayerCharacterIn(HexPoint thisPoint) const;
@@ -299,7 +299,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   HexPoint GetZombieHordeAttackerSpawnPoint();
   HexPoint GetPatrolLocationRandomPoint(HexPoint fromPoint, int patrolRange);
   bool HasAnyMutantCharOnSight(int range, const CharacterObject& thisCharacter);
-  // Location queries the world asks (also world/map_queries.cpp).
+  // Location queries the world asks (world/location_queries.cpp).
   bool HasAnyLocation(HexPoint thisPoint) const;
   Location* GetLocationWithThePoint(HexPoint thisPoint) const;
   bool HasAbandonedLocation(HexPoint thisPoint) const;

@@ -7,7 +7,6 @@
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
 #include "settlement/abandoned_location.h"
-#include "settlement/location.h"
 #include "world/dead_dinosaur_script.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"
@@ -65,32 +64,6 @@ bool MapGenerator::IsInLocation(const CharacterObject& thisCharacterGroup) const
   return cell != nullptr && cell->HasLocation;
 }
 
-bool MapGenerator::HasPlayerBuildingHere(HexPoint thisPoint) const {
-  return std::any_of(listOfPlayerLocations.begin(), listOfPlayerLocations.end(),
-                     [&](const Location* l) { return l->myPoint == thisPoint; });
-}
-
-bool MapGenerator::IsLocationPlayerHouse(HexPoint thisPoint) const {
-  return std::any_of(listOfPlayerLocations.begin(), listOfPlayerLocations.end(),
-                     [&](const Location* l) { return l->myPoint == thisPoint && l->IsHousing(); });
-}
-
-bool MapGenerator::IsLocationPlayerMachinaryWorkshop(HexPoint thisPoint) const {
-  return std::any_of(listOfPlayerLocations.begin(), listOfPlayerLocations.end(),
-                     [&](const Location* l) { return l->myPoint == thisPoint && l->IsMachinaryWorkshop(); });
-}
-
-bool MapGenerator::HasFarm(HexPoint thisPoint) const {
-  if (!HasAnyLocation(thisPoint)) return false;
-  const Location* location = GetLocationWithThePoint(thisPoint);
-  return location != nullptr && location->IsFarm();
-}
-
-bool MapGenerator::HasFarmReadyToCollect(HexPoint thisPoint) const {
-  if (!HasFarm(thisPoint)) return false;
-  return GetLocationWithThePoint(thisPoint)->GetLocationActionPercentage() >= 100.0f;
-}
-
 bool MapGenerator::IsAbandonedHouseLocation(HexPoint thisPoint) const {
   return std::any_of(listofAbandonedLocations.begin(), listofAbandonedLocations.end(), [&](const AbandonedLocation* s) {
     return s->myPoint == thisPoint && s->typeOfAbandonLocation == Code(AbandonedLocationKind::AbandonedHouse);
@@ -141,15 +114,6 @@ CharacterObject* MapGenerator::GetRandomPlayerCharacter() {
   return engine().random().RandomItem(groups).value_or(nullptr);
 }
 
-bool MapGenerator::IsPointInDistanceFromOtherLocation(HexPoint thisPoint, int distance) const {
-  return std::any_of(listOfLocations.begin(), listOfLocations.end(),
-                     [&](const Location* l) { return Distance(l->myPoint, thisPoint) <= distance; });
-}
-
-bool MapGenerator::IsPointNearLocationLocations(HexPoint point, int distanceFromElements) const {
-  return IsPointInDistanceFromOtherLocation(point, distanceFromElements);
-}
-
 int MapGenerator::GetDistanceFromPoints(HexPoint pointA, HexPoint pointB) {
   const auto path = PathSearch(pointA, pointB, &MapGenerator::IsCellAccessible);
   return path ? static_cast<int>(path->size()) : 1000;
@@ -177,16 +141,6 @@ HexPoint MapGenerator::ReturnNearestTreePoint(HexPoint fromPoint, int distance) 
     if (cell != nullptr && cell->HasChoppableTree()) trees.push_back(p);
   }
   return ReturnPointWithLessDistance(fromPoint, trees);
-}
-
-bool MapGenerator::HasAnyLocation(HexPoint thisPoint) const {
-  return GetLocationWithThePoint(thisPoint) != nullptr;
-}
-
-Location* MapGenerator::GetLocationWithThePoint(HexPoint thisPoint) const {
-  for (Location* location : listOfLocations)
-    if (location->myPoint == thisPoint) return location;
-  return nullptr;
 }
 
 bool MapGenerator::HasAbandonedLocation(HexPoint thisPoint) const {
