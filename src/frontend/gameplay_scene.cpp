@@ -10,6 +10,7 @@
 #include "common/engine/game_time.h"
 #include "common/engine/input.h"
 #include "common/engine/scene_object.h"
+#include "common/engine/sorting_layer.h"
 #include "common/engine/ui/canvas.h"
 #include "common/engine/ui/image.h"
 #include "common/engine/ui/rect_transform.h"
@@ -87,6 +88,9 @@ class MapView : public ComponentOf<MapView> {
 }  // namespace
 
 void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
+  // The layers first: a renderer looks its layer's rank up when it is given the layer.
+  SetSortingLayers(values.sortingLayers);
+
   // The texts: one dictionary for the whole run (a copy made by a later scene gives way).
   engine.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
 
