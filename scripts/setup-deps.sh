@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-noto-color-emoji
+  locales xvfb xauth
 )
 
 missing=()

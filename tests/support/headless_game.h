@@ -8,6 +8,9 @@
 //   game.engine().LoadScene("play");
 //   game.PressKey(fern::Key::Space);               // one frame with Space down
 //   ASSERT_TRUE(game.RunUntil([&] { return done; }, 200));
+//
+// The engine is torn down with the fixture and runs OnDisable / OnDestroy and the end of every
+// routine then: whatever those write into must outlive the HeadlessGame (declare it first).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -25,6 +25,7 @@ namespace fern {
 
 class Engine;
 class SceneObject;
+class CloneMap;       // clone_map.h
 class Routine;        // routine.h
 class RoutineHandle;  // routine.h
 
@@ -66,6 +67,9 @@ class Component : public RoutineHost {
 
   // A copy of this component's settings for Instantiate (supplied by ComponentOf).
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // On a copy made by Instantiate, once the whole tree is copied and before any Awake: re-point
+  // pointers into the template at their copies (see clone_map.h).
+  virtual void OnCloned(const CloneMap&) {}
 
  private:
   friend class SceneObject;

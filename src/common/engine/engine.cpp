@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/engine/clone_map.h"
 #include "common/engine/log.h"
 #include "common/engine/platform.h"
 #include "common/engine/routine.h"
@@ -17,6 +18,15 @@ void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
   out.push_back(&o);
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectTree(o.child(i), out);
 }
+
+// Counts a dispatch in progress, also when a hook throws.
+struct Busy {
+  int& depth;
+  explicit Busy(int& d) : depth(d) { ++depth; }
+  ~Busy() { --depth; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
 
 bool IsUnder(const SceneObject* o, const SceneObject* ancestor) {
   for (; o; o = o->parent())
@@ -60,7 +70,7 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   return ref;
 }
 
-SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent) {
+SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map) {
   // The children first, in case the copy goes under the source itself.
   std::vector<const SceneObject*> children;
   for (auto& c : source.children_)
@@ -71,23 +81,37 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent) {
   copy.localPosition_ = source.localPosition_;
   copy.localEuler_ = source.localEuler_;
   copy.localScale_ = source.localScale_;
-  for (std::size_t i = 0; i < source.components_.size(); ++i) copy.Attach(source.components_[i]->Clone());
-  for (const SceneObject* c : children) CloneTree(*c, &copy);
+  map.Add(source, copy);
+  for (std::size_t i = 0; i < source.components_.size(); ++i) {
+    const Component& original = *source.components_[i];
+    auto clone = original.Clone();
+    map.Add(original, *clone);
+    copy.Attach(std::move(clone));
+  }
+  for (const SceneObject* c : children) CloneTree(*c, &copy, map);
   return copy;
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent) {
-  ++building_;
-  SceneObject& copy = CloneTree(source, parent);
-  --building_;
-  if (building_ == 0) AwakeTree(copy);
-  return copy;
+  SceneObject* copy = nullptr;
+  {
+    Busy building(building_);
+    CloneMap map;
+    copy = &CloneTree(source, parent, map);
+    std::vector<SceneObject*> tree;
+    CollectTree(*copy, tree);
+    for (SceneObject* o : tree)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnCloned(map);
+  }
+  if (building_ == 0) AwakeTree(*copy);
+  return *copy;
 }
 
 void Engine::Destroy(SceneObject& object) {
   if (object.destroyed_) return;
   MarkDestroyed(object);
-  std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
+  if (!object.children_.empty())  // only then can a part of it wait in the queue already
+    std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
   pendingDestroy_.push_back(&object);
 }
 
@@ -105,23 +129,24 @@ void Engine::DestroyNow(SceneObject& object) {
   std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
   std::vector<SceneObject*> tree;
   CollectTree(object, tree);
-  ++busy_;
-  for (SceneObject* o : tree)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      routines_->StopAll(c);
-      if (c.wasActiveAndEnabled_) {
-        c.wasActiveAndEnabled_ = false;
-        c.OnDisable();
+  {
+    Busy busy(busy_);
+    for (SceneObject* o : tree)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        routines_->StopAll(c);
+        if (c.wasActiveAndEnabled_) {
+          c.wasActiveAndEnabled_ = false;
+          c.OnDisable();
+        }
       }
-    }
-  for (SceneObject* o : tree)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.awoken_) c.OnDestroy();
-      routines_->StopAll(c);  // in case OnDestroy started one
-    }
-  --busy_;
+    for (SceneObject* o : tree)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component& c = *o->components_[i];
+        if (c.awoken_) c.OnDestroy();
+        routines_->StopAll(c);  // in case OnDestroy started one
+      }
+  }
   for (SceneObject* o : tree) tweens_->Cancel(*o);
   TakeOut(object).reset();
 }
@@ -210,19 +235,17 @@ void Engine::RefreshComponent(Component& c) {
   if (!c.awoken_) {
     if (!c.object_->activeInHierarchy()) return;
     c.awoken_ = true;
-    ++busy_;
+    Busy busy(busy_);
     c.Awake();
-    --busy_;
   }
   const bool now = c.isActiveAndEnabled();
   if (now == c.wasActiveAndEnabled_) return;
   c.wasActiveAndEnabled_ = now;
-  ++busy_;
+  Busy busy(busy_);
   if (now)
     c.OnEnable();
   else
     c.OnDisable();
-  --busy_;
 }
 
 void Engine::AwakeTree(SceneObject& object) {
@@ -260,22 +283,22 @@ int Engine::activeSceneBuildIndex() const { return activeSceneIndex_; }
 
 void Engine::LoadSceneNow(std::size_t index) {
   DestroyPending();
-  ++busy_;
-  for (auto& s : systems_) s->OnSceneUnload(*this);
-  std::vector<SceneObject*> doomed;
-  for (auto& r : roots_)
-    if (!r->persistent_) doomed.push_back(r.get());
-  for (SceneObject* r : doomed) {
-    if (!r->destroyed_) MarkDestroyed(*r);
-    DestroyNow(*r);
+  {
+    Busy busy(busy_);
+    for (auto& s : systems_) s->OnSceneUnload(*this);
+    std::vector<SceneObject*> doomed;
+    for (auto& r : roots_)
+      if (!r->persistent_) doomed.push_back(r.get());
+    for (SceneObject* r : doomed) {
+      if (!r->destroyed_) MarkDestroyed(*r);
+      DestroyNow(*r);
+    }
+    activeScene_ = scenes_[index].name;
+    activeSceneIndex_ = static_cast<int>(index);
+    const auto build = scenes_[index].build;  // a copy: the build may register scenes
+    Busy building(building_);
+    if (build) build(*this);
   }
-  activeScene_ = scenes_[index].name;
-  activeSceneIndex_ = static_cast<int>(index);
-  const auto build = scenes_[index].build;  // a copy: the build may register scenes
-  ++building_;
-  if (build) build(*this);
-  --building_;
-  --busy_;
   // Awake (and OnEnable) for everything the scene made, now that all of it exists.
   for (std::size_t i = 0; i < liveComponents_.size(); ++i)
     if (Component* c = liveComponents_[i]; c && !c->awoken_) RefreshComponent(*c);
@@ -294,10 +317,11 @@ void Engine::RunFrame() {
   const double real = config_.fixedFrameSeconds ? *config_.fixedFrameSeconds : std::max(0.0, measured);
   const double game = config_.fixedFrameSeconds ? real : std::min(real, kMaxGameDelta);
   time_.unscaledDeltaTime = static_cast<float>(real);
-  time_.deltaTime = static_cast<float>(game * time_.timeScale);
-  time_.time += time_.deltaTime;
-  time_.realtimeSinceStartup = config_.fixedFrameSeconds ? time_.realtimeSinceStartup + real
-                                                         : now - startRealSeconds_;
+  const double scaled = game * static_cast<double>(time_.timeScale);
+  time_.deltaTime = static_cast<float>(scaled);
+  time_.time += scaled;  // summed in double: the clock stays exact over long games
+  time_.realtimeSinceStartup =
+      config_.fixedFrameSeconds ? time_.realtimeSinceStartup + real : now - startRealSeconds_;
   ++time_.frameCount;
   camera_.SetViewport(screen_.width, screen_.height);
 
@@ -308,31 +332,33 @@ void Engine::RunFrame() {
 
   // 2. Start, then Update, in creation order. Components made during Start start in this pass;
   // those made during Update start next frame.
-  ++busy_;
-  for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
-    Component* c = liveComponents_[i];
-    if (c && c->awoken_ && !c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
+  {
+    Busy busy(busy_);
+    for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
+      Component* c = liveComponents_[i];
+      if (c && c->awoken_ && !c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+    for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+      Component* c = liveComponents_[i];
+      if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
   }
-  for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
-    Component* c = liveComponents_[i];
-    if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->Update();
-  }
-  --busy_;
 
   // 3. tweens, 4. routines
   tweens_->Advance(time_.deltaTime, time_.unscaledDeltaTime);
   routines_->ResumeDue();
 
   // 5. LateUpdate
-  ++busy_;
-  for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
-    Component* c = liveComponents_[i];
-    if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
+  {
+    Busy busy(busy_);
+    for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+      Component* c = liveComponents_[i];
+      if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
   }
-  --busy_;
 
   // 6. layout and drawing
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeDraw(*this);
@@ -348,11 +374,11 @@ void Engine::RunFrame() {
     const std::string name = *std::exchange(pendingScene_, std::nullopt);
     LoadScene(name);
   }
-  if (screen_.dirty) {
-    platform_->ApplyScreen(screen_);
-    screen_.dirty = false;
-    camera_.SetViewport(screen_.width, screen_.height);
-  }
+  // Every frame: a change the game asked for is applied, and a window the player resized is
+  // read back, so the camera maps the pointer onto the real size.
+  platform_->ApplyScreen(screen_);
+  screen_.dirty = false;
+  camera_.SetViewport(screen_.width, screen_.height);
   platform_->WaitForNextFrame(screen_.targetFrameRate);
 }
 

@@ -32,6 +32,7 @@
 
 namespace fern {
 
+class CloneMap;
 class Platform;
 class RoutineScheduler;
 class TweenManager;
@@ -121,7 +122,7 @@ class Engine {
   void MarkDestroyed(SceneObject& object);
   std::unique_ptr<SceneObject> TakeOut(SceneObject& object);  // from its parent or the roots
   void PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent);
-  SceneObject& CloneTree(const SceneObject& source, SceneObject* parent);
+  SceneObject& CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map);
   void EndOfFrame();
   void DestroyPending();
   void LoadSceneNow(std::size_t index);

@@ -89,9 +89,10 @@ void HeadlessPlatform::Render(const Engine&, const DrawList& list) {
 }
 
 void HeadlessPlatform::ApplyScreen(Screen& screen) {
+  ++screenApplications_;
+  if (!screen.dirty) return;
   screen.width = screen.requested.width;
   screen.height = screen.requested.height;
-  ++screenApplications_;
 }
 
 void HeadlessPlatform::WaitForNextFrame(int framesPerSecond) {

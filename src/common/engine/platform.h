@@ -21,7 +21,8 @@ class Platform {
   virtual bool PollInput(Input& input) = 0;
   // Shows the frame. `engine` gives the camera and screen state.
   virtual void Render(const Engine& engine, const DrawList& list) = 0;
-  // Applies a pending change of the screen (size, full screen, vsync) and writes back what it got.
+  // Called at the end of every frame: applies a pending change of the screen (screen.dirty: size,
+  // full screen, vsync) and writes back the size and mode the window really has.
   virtual void ApplyScreen(Screen& screen) = 0;
   // Waits what is left of the frame so the frame rate stays at `framesPerSecond` (0: no cap).
   virtual void WaitForNextFrame(int framesPerSecond) = 0;

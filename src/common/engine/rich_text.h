@@ -19,7 +19,8 @@ struct TextLine {
   std::vector<TextSpan> spans;
 };
 
-// Splits `text` into lines of coloured spans; `base` is the colour outside any tag.
+// Splits `text` into lines of coloured spans; `base` is the colour outside any tag. A tag's alpha
+// is multiplied by base's alpha, so a text faded out fades its coloured words with it.
 std::vector<TextLine> ParseRichText(std::string_view text, Color base);
 // The text without its tags, lines joined by '\n'.
 std::string StripRichText(std::string_view text);

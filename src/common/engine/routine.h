@@ -12,6 +12,10 @@
 //     co_await handle;                    // another started routine; at once if it already ended
 //   }
 //
+// A routine's frame outlives the call that made it, so take parameters by value and write routines
+// as member or free functions. A lambda's captures live in the lambda object, not in the frame:
+// `StartCoroutine([this]() -> Routine { ... }())` reads a dead closure after its first wait.
+//
 // Contract (the turn's frame counts depend on it):
 // - RoutineScheduler::Start runs the body at once, inside the caller, up to its first wait.
 // - A frame or time wait never ends in the frame it was made in. A wait-until that already holds,

@@ -3,6 +3,7 @@
 // (higher in front). The game names its layers once at start; an unknown name ranks as "Default".
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fern {
@@ -10,5 +11,20 @@ namespace fern {
 // Sets the layer names, back to front. "Default" is added at rank 0 when missing.
 void SetSortingLayers(const std::vector<std::string>& backToFront);
 int SortingLayerRank(std::string_view name);
+
+// The sorting layer of a drawn component: its name, and its rank looked up once when it is set.
+class SortingLayered {
+ public:
+  const std::string& sortingLayerName() const { return layerName_; }
+  void SetSortingLayerName(std::string name) {
+    layerName_ = std::move(name);
+    layerRank_ = SortingLayerRank(layerName_);
+  }
+  int sortingLayerRank() const { return layerRank_; }
+
+ private:
+  std::string layerName_ = "Default";
+  int layerRank_ = 0;
+};
 
 }  // namespace fern

@@ -9,9 +9,19 @@
 // "circle", "ring"); "glyph" is a pictogram of the colour emoji font (or any text); "file" is a PNG or
 // SVG under content/art. Size is in world units; pivot is the point of the picture (0..1 from the
 // bottom-left) that sits on the object's position, the centre by default.
+// An optional "clips" member names frame animations for the Animator (animator.h):
+//   "clips": { "caveman_stand": { "frames": ["caveman_stand_0", "caveman_stand_1"], "fps": 8,
+//                                 "loop": true, "next": "" } }
+// "next" names the clip a non-looping clip goes on to when it ends ("" or absent: it holds its last
+// frame).
+//
+// Loading a second manifest adds to what is there (a name given again is replaced). A broken entry
+// or field is skipped or takes its default; all problems of one file are reported in one log line.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "common/engine/math.h"
 #include "common/engine/sprite.h"
@@ -29,6 +39,13 @@ struct SpriteInfo {
   Vec2 pivot{0.5f, 0.5f};
 };
 
+struct SpriteClipInfo {
+  std::vector<Sprite> frames;
+  float framesPerSecond = 12;
+  bool loop = true;
+  std::string next;             // for a clip that does not loop: what plays after it
+};
+
 class SpriteCatalog {
  public:
   // Reads a manifest; on a missing or broken file logs one line, keeps what it had, returns false.
@@ -38,10 +55,12 @@ class SpriteCatalog {
   Vec2 SizeOf(Sprite sprite) const;
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::unordered_map<int, SpriteInfo>& all() const { return sprites_; }
+  const SpriteClipInfo* FindClip(std::string_view name) const;
 
  private:
   float pixelsPerUnit_ = 100;
   std::unordered_map<int, SpriteInfo> sprites_;  // by Sprite id
+  std::unordered_map<std::string, SpriteClipInfo> clips_;
 };
 
 }  // namespace fern

@@ -11,7 +11,7 @@
 
 namespace fern {
 
-class SpriteRenderer : public ComponentOf<SpriteRenderer>, public ColorTarget {
+class SpriteRenderer : public ComponentOf<SpriteRenderer>, public ColorTarget, public SortingLayered {
  public:
   Sprite sprite;
   Color color = Color::White();
@@ -19,19 +19,8 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer>, public ColorTarget {
   bool flipY = false;
   int sortingOrder = 0;
 
-  const std::string& sortingLayerName() const { return layerName_; }
-  void SetSortingLayerName(std::string name) {
-    layerName_ = std::move(name);
-    layerRank_ = SortingLayerRank(layerName_);
-  }
-  int sortingLayerRank() const { return layerRank_; }
-
   Color GetColor() const override { return color; }
   void SetColor(Color c) override { color = c; }
-
- private:
-  std::string layerName_ = "Default";
-  int layerRank_ = 0;
 };
 
 }  // namespace fern

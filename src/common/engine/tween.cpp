@@ -13,6 +13,9 @@
 namespace fern {
 namespace {
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+// Slack for the summed frame times, as for timed routines: a one-second tween on the 1/45 s clock
+// ends on the 45th frame, whichever way the float sum rounds.
+constexpr float kSlack = 1e-6f;
 
 template <class F>
 void ForEachColorTarget(SceneObject& o, F&& f) {
@@ -294,9 +297,10 @@ void TweenManager::Advance(float gameDelta, float realDelta) {
     float dt = s->realTime ? realDelta : gameDelta;
     if (!s->begun) {
       s->delay -= dt;
-      if (s->delay > 0) continue;
+      if (s->delay > kSlack) continue;
       dt = -s->delay;  // what is left of the frame after the delay
       s->delay = 0;
+      dt = std::max(0.f, dt);
       s->begun = true;
       Begin(*s);
     }
@@ -311,7 +315,7 @@ void TweenManager::Advance(float gameDelta, float realDelta) {
       const float f = legs - leg;
       t = std::fmod(leg, 2.f) == 0 ? f : 1 - f;
     } else {
-      done = s->elapsed >= s->duration;
+      done = s->elapsed + kSlack >= s->duration;
       t = done ? 1.f : s->elapsed / s->duration;
     }
     const float eased = done ? 1.f : ApplyEase(s->ease, t);

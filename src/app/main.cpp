@@ -1,0 +1,94 @@
+// fernland: the game's executable. Opens the window, sets up the engine with its standard systems
+// and the art catalog, and runs frames until the window closes.
+//   fernland [--data-dir DIR] [--screenshot PATH --frames N]
+// --data-dir: where settings and saves live (default $XDG_DATA_HOME/fernland).
+// --screenshot/--frames: runs N frames, saves the last one as a PNG and quits (for checks without
+// a person at the screen). F12 saves a screenshot into the data directory at any time.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/grid_preview.h"
+#include "backend/sdl/sdl_platform.h"
+#include "common/engine/engine.h"
+#include "common/engine/gestures.h"
+#include "common/engine/key_value_store.h"
+#include "common/engine/log.h"
+#include "common/engine/pointer_system.h"
+#include "common/engine/ui/ui_system.h"
+#include "common/engine/world_draw_system.h"
+
+namespace {
+
+struct Arguments {
+  std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> screenshot;
+  int frames = 0;
+};
+
+bool Parse(int argc, char** argv, Arguments& out) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--data-dir" && hasValue) out.dataDir = argv[++i];
+    else if (arg == "--screenshot" && hasValue) out.screenshot = argv[++i];
+    else if (arg == "--frames" && hasValue) out.frames = std::atoi(argv[++i]);
+    else return false;
+  }
+  if (out.dataDir.empty()) out.dataDir = fern::KeyValueStore::DefaultFolder();
+  if (out.screenshot && out.frames <= 0) out.frames = 1;
+  return true;
+}
+
+std::filesystem::path ScreenshotName(const std::filesystem::path& dir) {
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  return dir / (std::string("screenshot-") + stamp + ".png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!Parse(argc, argv, args)) {
+    std::fprintf(stderr, "usage: fernland [--data-dir DIR] [--screenshot PATH --frames N]\n");
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(args.dataDir, ec);
+
+  const std::filesystem::path content = FERN_CONTENT_DIR;
+  fern::SdlPlatformOptions options;
+  options.contentDir = content;
+  std::optional<fern::SdlPlatform> platform;
+  try {
+    platform.emplace(options);
+  } catch (const std::exception& e) {
+    fern::Log(std::string("cannot open the game window: ") + e.what());
+    return 1;
+  }
+
+  fern::Engine engine(*platform);
+  // The standard systems, in the order their headers ask for: the world is drawn before the
+  // interface, and gestures come after the pointer and interface systems have seen the input.
+  engine.InstallSystem<fern::WorldDrawSystem>();
+  engine.InstallSystem<fern::PointerSystem>();
+  engine.InstallSystem<fern::UiSystem>();
+  engine.InstallSystem<fern::GestureSystem>();
+  engine.sprites().Load(content / "art" / "manifest.json");
+  fern::RegisterGridPreview(engine);
+  engine.LoadScene(fern::kGridPreviewScene);
+
+  for (int frame = 1; !engine.quitRequested(); ++frame) {
+    if (args.screenshot && frame == args.frames) platform->RequestScreenshot(*args.screenshot);
+    engine.RunFrame();
+    if (args.screenshot && frame >= args.frames) break;
+    if (engine.input().GetKeyDown(fern::Key::F12)) platform->RequestScreenshot(ScreenshotName(args.dataDir));
+  }
+  return 0;
+}

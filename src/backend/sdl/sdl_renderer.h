@@ -1,0 +1,71 @@
+#pragma once
+// SdlRenderer: draws one frame's DrawList onto an SDL_Renderer, in list order.
+//
+// World items go through the camera (pixels per unit = output height / (2 x orthographic size),
+// y up); screen items are in pixels. Consecutive procedural shapes ("hex", "hexOutline", "rect",
+// "circle", "ring") are collected into one SDL_RenderGeometry call, which is what keeps a map of
+// thousands of cells cheap even on the software renderer. Glyph sprites are rendered once from
+// the fonts and file sprites loaded once with SDL_image; both are drawn as tinted textures.
+// The camera filters apply to the world part of the frame only (the UI canvas sits above them):
+// grayscale mixes every world colour towards its grey (shapes by their vertex colours, textures
+// by a grey copy blended over them); rain dims every world colour to an overcast light (free,
+// where a darkening overlay would cost a full-screen blend) and draws its streaks after the last
+// world item, followed by the storm flash.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "backend/sdl/sdl_text.h"
+#include "backend/sdl/sdl_texture.h"
+#include "common/engine/camera.h"
+#include "common/engine/draw_list.h"
+#include "common/engine/sprite_catalog.h"
+
+namespace fern::sdl {
+
+class SdlRenderer {
+ public:
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears to the camera's background and draws `list`; does not present. `seconds` drives the
+  // rain animation. The camera's viewport is taken from the renderer's real output size.
+  void Draw(const Camera& camera, const SpriteCatalog& catalog, const DrawList& list, double seconds);
+
+  TextPainter& text() { return text_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  struct Box { float cx, cy, w, h; };  // pixels, centre
+  void DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone);
+  void AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color);
+  void DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
+                   const Tone& tone, bool keepAspect);
+  void DrawWorldOverlays(const DrawList& list, double seconds);
+  void SetClip(const SDL_Rect* rect);
+  void Flush();
+  CachedTexture* FileTexture(const SpriteInfo& info, float pixelsPerUnit);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;  // SDL's own software renderer: some shapes take cheaper paths
+  int width_ = 0, height_ = 0;
+  TextPainter text_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  bool batchTranslucent_ = false;
+  // Middle bands of upright opaque hexes (software renderer), drawn before the batch's triangles.
+  struct Band { SDL_FRect rect; SDL_Color color; };
+  std::vector<Band> rects_;
+  std::vector<SDL_FRect> rectScratch_;
+  bool batchHasOther_ = false;  // the batch holds shapes other than banded hexes
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
+  std::unordered_map<std::string, CachedTexture> files_;  // by path; empty when it failed to load
+  std::unordered_set<int> reportedMissing_;                // sprite ids logged once
+};
+
+}  // namespace fern::sdl

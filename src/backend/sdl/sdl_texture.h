@@ -1,0 +1,54 @@
+#pragma once
+// A texture the renderer keeps for a sprite or a piece of text, with the grey copy the grayscale
+// camera filter blends over it. The grey copy is made from the kept surface the first time the
+// filter asks for it, so a game that never turns grey pays nothing for it.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "common/engine/math.h"
+
+namespace fern::sdl {
+
+// The camera filters as they touch one world colour: mixed towards its grey by `grey` (0..1), then
+// multiplied by `dim` (the rain's overcast light). Screen items take the identity.
+struct Tone {
+  float grey = 0;
+  Color dim = Color::White();
+  static float Luma(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+  Color Apply(Color c) const {
+    if (grey > 0) {
+      const float l = Luma(c);
+      c = Color::Lerp(c, Color{l, l, l, c.a}, std::min(grey, 1.f));
+    }
+    return {c.r * dim.r, c.g * dim.g, c.b * dim.b, c.a};
+  }
+};
+
+class CachedTexture {
+ public:
+  CachedTexture() = default;
+  // Takes ownership of `surface` (kept for the grey copy when keepSurface is true).
+  CachedTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool keepSurface);
+  CachedTexture(CachedTexture&& other) noexcept { *this = std::move(other); }
+  CachedTexture& operator=(CachedTexture&& other) noexcept;
+  CachedTexture(const CachedTexture&) = delete;
+  CachedTexture& operator=(const CachedTexture&) = delete;
+  ~CachedTexture() { Reset(); }
+
+  SDL_Texture* texture() const { return texture_; }
+  // The grey copy, made on first use; nullptr when no surface was kept.
+  SDL_Texture* grey(SDL_Renderer* renderer);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  explicit operator bool() const { return texture_ != nullptr; }
+
+ private:
+  void Reset();
+  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* grey_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace fern::sdl

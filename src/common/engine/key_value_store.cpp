@@ -1,0 +1,388 @@
+#include "common/engine/key_value_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "common/engine/log.h"
+#include "common/engine/number_format.h"
+
+namespace fern {
+
+using nlohmann::json;
+
+namespace {
+
+const std::shared_ptr<const json>& EmptyDoc() {
+  static const std::shared_ptr<const json> empty = std::make_shared<const json>(json::object());
+  return empty;
+}
+
+// Typed reads: a value of another JSON type than asked is "absent" to the caller.
+template <class T>
+std::optional<T> ValueAs(const json& doc, std::string_view key);
+
+template <>
+std::optional<int> ValueAs<int>(const json& doc, std::string_view key) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_number_integer()) return std::nullopt;
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(INT_MAX)) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  const auto i = it->get<std::int64_t>();
+  if (i < INT_MIN || i > INT_MAX) return std::nullopt;
+  return static_cast<int>(i);
+}
+
+template <>
+std::optional<bool> ValueAs<bool>(const json& doc, std::string_view key) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>();
+}
+
+template <>
+std::optional<float> ValueAs<float>(const json& doc, std::string_view key) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_number()) return std::nullopt;  // an integer reads as a float too
+  const double d = it->get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+template <>
+std::optional<std::string> ValueAs<std::string>(const json& doc, std::string_view key) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+// A float goes into the file as the double nearest to its shortest decimal form, so the file reads
+// "0.67" rather than "0.6700000166893005", and reading it back gives the same float.
+json FloatValue(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  const std::string text = FormatFloat(value);
+  double d = 0;
+  std::from_chars(text.data(), text.data() + text.size(), d);
+  return d;
+}
+
+json ToJson(int v) { return v; }
+json ToJson(bool v) { return v; }
+json ToJson(float v) { return FloatValue(v); }
+json ToJson(const std::string& v) { return v; }
+
+// Stores `value` under `key`; false when the file already holds exactly that (no write needed).
+bool Put(json& doc, std::string_view key, json value) {
+  auto it = doc.find(key);
+  if (it != doc.end() && it->type() == value.type() && *it == value) return false;
+  doc[std::string(key)] = std::move(value);
+  return true;
+}
+
+std::int64_t ModifiedNs(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+std::string ErrorText(int err) { return std::strerror(err); }
+
+}  // namespace
+
+// ---- KeyValueCache ----
+
+KeyValueCache::KeyValueCache() : doc_(EmptyDoc()) {}
+
+bool KeyValueCache::KeyExists(std::string_view key) const { return doc_->contains(key); }
+std::size_t KeyValueCache::size() const { return doc_->size(); }
+
+template <class T>
+std::optional<T> KeyValueCache::Find(std::string_view key) const {
+  return ValueAs<T>(*doc_, key);
+}
+template std::optional<int> KeyValueCache::Find<int>(std::string_view) const;
+template std::optional<bool> KeyValueCache::Find<bool>(std::string_view) const;
+template std::optional<float> KeyValueCache::Find<float>(std::string_view) const;
+template std::optional<std::string> KeyValueCache::Find<std::string>(std::string_view) const;
+
+std::string KeyValueCache::LoadText(std::string_view key, std::string_view fallback) const {
+  auto v = Find<std::string>(key);
+  return v ? std::move(*v) : std::string(fallback);
+}
+
+// ---- KeyValueBatch ----
+
+bool KeyValueBatch::Commit() {
+  if (pending_.empty()) return true;
+  const bool ok = store_->Modify(file_, [this](json& doc) {
+    for (auto& [key, value] : pending_)
+      std::visit([&, &k = key](const auto& v) { doc[k] = ToJson(v); }, value);
+    return true;
+  });
+  if (ok) pending_.clear();
+  return ok;
+}
+
+// ---- KeyValueStore ----
+
+KeyValueStore::KeyValueStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+KeyValueStore::~KeyValueStore() = default;
+
+std::filesystem::path KeyValueStore::DefaultFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    return std::filesystem::path(xdg) / "fernland";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
+  }
+  if (!home || !*home) return std::filesystem::path("fernland");
+  return std::filesystem::path(home) / ".local" / "share" / "fernland";
+}
+
+bool KeyValueStore::IsPlainName(std::string_view file) {
+  if (file.empty()) return false;
+  if (file.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+  return file.find("..") == std::string_view::npos;
+}
+
+bool KeyValueStore::CheckName(std::string_view file) const {
+  if (IsPlainName(file)) return true;
+  Log("key-value files: refusing the file name \"" + std::string(file) +
+      "\": only a plain name inside the data folder is allowed");
+  return false;
+}
+
+KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
+  const std::filesystem::path path = folder_ / file;
+  auto unreadable = [&](const std::string& why) {
+    Memo& m = memo_[file];
+    m.doc.reset();
+    if (!m.warnedUnreadable) {
+      m.warnedUnreadable = true;
+      Log("key-value files: cannot read " + path.string() + " (" + why +
+          "); using defaults and leaving the file untouched");
+    }
+    return ReadResult{ReadStatus::Unreadable, EmptyDoc()};
+  };
+
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+      memo_.erase(file);
+      return {ReadStatus::Ok, EmptyDoc()};
+    }
+    return unreadable(ErrorText(err));
+  }
+  if (!S_ISREG(st.st_mode)) return unreadable("not a regular file");
+
+  if (auto it = memo_.find(file); it != memo_.end()) {
+    const Memo& m = it->second;
+    if (m.doc && m.device == st.st_dev && m.inode == st.st_ino && m.size == st.st_size &&
+        m.modifiedNs == ModifiedNs(st))
+      return {ReadStatus::Ok, m.doc};
+  }
+
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad() || !in.is_open()) return unreadable(ErrorText(errno));
+
+  std::string problem;
+  json parsed;
+  try {
+    parsed = json::parse(text);
+    if (!parsed.is_object()) problem = "it does not hold a JSON object";
+  } catch (const json::parse_error& e) {
+    problem = "it is not valid JSON (error at byte " + std::to_string(e.byte) + ")";
+  }
+  if (!problem.empty()) {
+    memo_.erase(file);
+    // Keep the damaged file for a person to look at, under a name no later damage reuses.
+    for (int n = 1; n < 100000; ++n) {
+      const std::string aside = file + ".corrupt-" + std::to_string(n);
+      std::error_code ec;
+      if (std::filesystem::exists(std::filesystem::symlink_status(folder_ / aside, ec))) continue;
+      if (std::rename(path.c_str(), (folder_ / aside).c_str()) != 0)
+        return unreadable(problem + ", and it could not be set aside: " + ErrorText(errno));
+      Log("key-value files: " + path.string() + " is damaged: " + problem + "; kept it as " + aside +
+          " and starting afresh");
+      return {ReadStatus::Ok, EmptyDoc()};
+    }
+    return unreadable(problem + ", and no free name to set it aside");
+  }
+
+  Memo& m = memo_[file];
+  m.device = st.st_dev;
+  m.inode = st.st_ino;
+  m.size = st.st_size;
+  m.modifiedNs = ModifiedNs(st);
+  m.doc = std::make_shared<const json>(std::move(parsed));
+  m.warnedUnreadable = false;
+  return {ReadStatus::Ok, m.doc};
+}
+
+bool KeyValueStore::WriteAtomically(const std::string& file, std::shared_ptr<const json> doc) {
+  const std::filesystem::path path = folder_ / file;
+  const std::filesystem::path temp = folder_ / ("." + file + ".tmp-" + std::to_string(::getpid()));
+  int fd = -1;
+  auto fail = [&](const char* step, int err) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    Log("key-value files: could not write " + path.string() + " (" + step + ": " + ErrorText(err) +
+        "); the previous file is unchanged");
+    return false;
+  };
+  auto faulted = [&](WriteStep step) { return fault_ && fault_(step); };
+
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) return fail("creating the folder", ec.value());
+
+  // Invalid UTF-8 in a text (a damaged name) is replaced rather than failing the whole save.
+  std::string text = doc->dump(2, ' ', false, json::error_handler_t::replace);
+  text += '\n';
+
+  if (faulted(WriteStep::Create)) return fail("create", ENOSPC);
+  fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("create", errno);
+
+  const bool tornWrite = faulted(WriteStep::Write);
+  const std::size_t toWrite = tornWrite ? text.size() / 2 : text.size();
+  std::size_t done = 0;
+  while (done < toWrite) {
+    const ssize_t n = ::write(fd, text.data() + done, toWrite - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("write", errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (tornWrite) return fail("write", ENOSPC);
+
+  if (faulted(WriteStep::Sync)) return fail("flush", EIO);
+  if (::fsync(fd) != 0) return fail("flush", errno);
+  const int closing = fd;
+  fd = -1;
+  if (::close(closing) != 0) return fail("close", errno);
+
+  if (faulted(WriteStep::Rename)) return fail("replace", EIO);
+  if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("replace", errno);
+
+  // Make the rename itself durable; a failure here cannot undo it, so it is not reported.
+  if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    Memo& m = memo_[file];
+    m.device = st.st_dev;
+    m.inode = st.st_ino;
+    m.size = st.st_size;
+    m.modifiedNs = ModifiedNs(st);
+    m.doc = std::move(doc);
+    m.warnedUnreadable = false;
+  } else {
+    memo_.erase(file);
+  }
+  return true;
+}
+
+bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&)>& change) {
+  if (!CheckName(file)) return false;
+  const std::string name(file);
+  ReadResult current = Read(name);
+  if (current.status == ReadStatus::Unreadable) {
+    Log("key-value files: not changing " + (folder_ / name).string() + ": it exists but cannot be read");
+    return false;
+  }
+  json next = *current.doc;
+  if (!change(next)) return true;
+  return WriteAtomically(name, std::make_shared<const json>(std::move(next)));
+}
+
+bool KeyValueStore::SaveInt(std::string_view file, std::string_view key, int value) {
+  return Modify(file, [&](json& doc) { return Put(doc, key, ToJson(value)); });
+}
+bool KeyValueStore::SaveBool(std::string_view file, std::string_view key, bool value) {
+  return Modify(file, [&](json& doc) { return Put(doc, key, ToJson(value)); });
+}
+bool KeyValueStore::SaveFloat(std::string_view file, std::string_view key, float value) {
+  return Modify(file, [&](json& doc) { return Put(doc, key, ToJson(value)); });
+}
+bool KeyValueStore::SaveText(std::string_view file, std::string_view key, std::string_view value) {
+  return Modify(file, [&](json& doc) { return Put(doc, key, json(std::string(value))); });
+}
+
+template <class T>
+std::optional<T> KeyValueStore::Find(std::string_view file, std::string_view key) const {
+  if (!CheckName(file)) return std::nullopt;
+  return ValueAs<T>(*Read(std::string(file)).doc, key);
+}
+template std::optional<int> KeyValueStore::Find<int>(std::string_view, std::string_view) const;
+template std::optional<bool> KeyValueStore::Find<bool>(std::string_view, std::string_view) const;
+template std::optional<float> KeyValueStore::Find<float>(std::string_view, std::string_view) const;
+template std::optional<std::string> KeyValueStore::Find<std::string>(std::string_view,
+                                                                      std::string_view) const;
+
+std::string KeyValueStore::LoadText(std::string_view file, std::string_view key,
+                                    std::string_view fallback) const {
+  auto v = Find<std::string>(file, key);
+  return v ? std::move(*v) : std::string(fallback);
+}
+
+bool KeyValueStore::KeyExists(std::string_view file, std::string_view key) const {
+  if (!CheckName(file)) return false;
+  return Read(std::string(file)).doc->contains(key);
+}
+
+bool KeyValueStore::DeleteKey(std::string_view file, std::string_view key) {
+  return Modify(file, [&](json& doc) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return false;
+    doc.erase(it);
+    return true;
+  });
+}
+
+bool KeyValueStore::DeleteFile(std::string_view file) {
+  if (!CheckName(file)) return false;
+  const std::string name(file);
+  memo_.erase(name);
+  const std::filesystem::path path = folder_ / name;
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    Log("key-value files: could not delete " + path.string() + " (" + ErrorText(errno) + ")");
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::FileExists(std::string_view file) const {
+  if (!CheckName(file)) return false;
+  // Reading first sets a damaged file aside, so a slot that cannot be loaded is not offered.
+  const std::string name(file);
+  if (Read(name).status == ReadStatus::Unreadable) return true;  // there, though we cannot read it
+  struct stat st {};
+  return ::stat((folder_ / name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+KeyValueCache KeyValueStore::Cache(std::string_view file) const {
+  if (!CheckName(file)) return KeyValueCache();
+  return KeyValueCache(Read(std::string(file)).doc);
+}
+
+}  // namespace fern

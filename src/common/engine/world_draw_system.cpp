@@ -1,0 +1,266 @@
+#include "common/engine/world_draw_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <typeinfo>
+
+#include "common/engine/camera.h"
+#include "common/engine/engine.h"
+#include "common/engine/particle_system.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/sprite_catalog.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/text_mesh.h"
+
+namespace fern {
+
+// A world transform: world = m * local + t. Composed along the walk, so each object costs one
+// matrix product instead of a walk up its parents.
+struct WorldDrawSystem::Affine {
+  float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Vec3 t;
+  bool axisAligned = true;  // m is diagonal: no turn anywhere above (most of the map)
+};
+
+struct WorldDrawSystem::View {
+  const SpriteCatalog* catalog;
+  float minX, maxX, minY, maxY;  // the camera's view, widened by the margin
+};
+
+namespace {
+
+constexpr float kDegrees = 180.f / std::numbers::pi_v<float>;
+constexpr float kRadians = std::numbers::pi_v<float> / 180.f;
+// Smaller than this (world units) is less than a hundredth of a pixel at any zoom the game uses.
+constexpr float kInvisible = 1e-4f;
+
+// Euler degrees applied about z, then x, then y, as the scene objects compose them.
+void RotationFromEuler(Vec3 deg, float r[3][3]) {
+  const float cx = std::cos(deg.x * kRadians), sx = std::sin(deg.x * kRadians);
+  const float cy = std::cos(deg.y * kRadians), sy = std::sin(deg.y * kRadians);
+  const float cz = std::cos(deg.z * kRadians), sz = std::sin(deg.z * kRadians);
+  r[0][0] = cy * cz + sy * sx * sz;
+  r[0][1] = -cy * sz + sy * sx * cz;
+  r[0][2] = sy * cx;
+  r[1][0] = cx * sz;
+  r[1][1] = cx * cz;
+  r[1][2] = -sx;
+  r[2][0] = -sy * cz + cy * sx * sz;
+  r[2][1] = sy * sz + cy * sx * cz;
+  r[2][2] = cy * cx;
+}
+
+// How the picture's own axes land on the screen plane: a turn, a signed width factor (negative:
+// mirrored) and a height factor. Shear, which only skewed parents make, is dropped.
+struct Planar {
+  float cos = 1, sin = 0, degrees = 0;
+  float scaleX = 1, scaleY = 1;
+};
+
+Planar Decompose(const float m[3][3]) {
+  Planar p;
+  const float axX = m[0][0], axY = m[1][0];  // where the picture's x axis goes
+  const float ayX = m[0][1], ayY = m[1][1];  // and its y axis
+  if (ayX == 0 && axY == 0 && ayY >= 0) {   // unturned: the common case, no trigonometry
+    p.scaleX = axX;
+    p.scaleY = ayY;
+    return p;
+  }
+  p.scaleY = std::hypot(ayX, ayY);
+  const float angle = p.scaleY > 0 ? std::atan2(-ayX, ayY) : std::atan2(axY, axX);
+  p.cos = std::cos(angle);
+  p.sin = std::sin(angle);
+  p.degrees = angle * kDegrees;
+  p.scaleX = axX * p.cos + axY * p.sin;
+  return p;
+}
+
+}  // namespace
+
+WorldDrawSystem::Affine WorldDrawSystem::Compose(const Affine& parent, const SceneObject& o) {
+  const Vec3 lp = o.localPosition(), e = o.localEulerAngles(), s = o.localScale();
+  const auto& pm = parent.m;
+  Affine w;
+  const bool unturned = e.x == 0 && e.y == 0 && e.z == 0;
+  if (unturned && parent.axisAligned) {
+    w.m[0][0] = pm[0][0] * s.x;
+    w.m[1][1] = pm[1][1] * s.y;
+    w.m[2][2] = pm[2][2] * s.z;
+    w.t = {pm[0][0] * lp.x + parent.t.x, pm[1][1] * lp.y + parent.t.y, pm[2][2] * lp.z + parent.t.z};
+    return w;
+  }
+  float local[3][3];
+  if (unturned) {
+    local[0][0] = s.x, local[0][1] = 0, local[0][2] = 0;
+    local[1][0] = 0, local[1][1] = s.y, local[1][2] = 0;
+    local[2][0] = 0, local[2][1] = 0, local[2][2] = s.z;
+  } else {
+    RotationFromEuler(e, local);
+    for (auto& row : local) {
+      row[0] *= s.x;
+      row[1] *= s.y;
+      row[2] *= s.z;
+    }
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) w.m[i][j] = pm[i][0] * local[0][j] + pm[i][1] * local[1][j] + pm[i][2] * local[2][j];
+  w.t = {pm[0][0] * lp.x + pm[0][1] * lp.y + pm[0][2] * lp.z + parent.t.x,
+         pm[1][0] * lp.x + pm[1][1] * lp.y + pm[1][2] * lp.z + parent.t.y,
+         pm[2][0] * lp.x + pm[2][1] * lp.y + pm[2][2] * lp.z + parent.t.z};
+  w.axisAligned = false;
+  return w;
+}
+
+void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius) const {
+  if (item.center.x + radius < view.minX || item.center.x - radius > view.maxX ||
+      item.center.y + radius < view.minY || item.center.y - radius > view.maxY) {
+    ++stats_.culled;
+    return;
+  }
+  constexpr int kOrderBias = 1 << 23;
+  std::uint32_t packed = 0;
+  if (item.sortingLayerRank >= 0 && item.sortingLayerRank < 256 && item.sortingOrder >= -kOrderBias &&
+      item.sortingOrder < kOrderBias)
+    packed = static_cast<std::uint32_t>(item.sortingLayerRank) << 24 |
+             static_cast<std::uint32_t>(item.sortingOrder + kOrderBias);
+  else
+    packedFits_ = false;
+  keys_.push_back({packed, static_cast<std::uint32_t>(items_.size())});
+  items_.push_back(item);
+}
+
+void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, const View& view) const {
+  if (!object.activeSelf() || object.isDestroyed()) return;
+  const Affine world = Compose(parent, object);
+  bool planarDone = false;
+  Planar planar;
+  auto plane = [&]() -> const Planar& {
+    if (!planarDone) planar = Decompose(world.m), planarDone = true;
+    return planar;
+  };
+
+  for (const auto& owned : object.components()) {
+    const Component& c = *owned;
+    if (!c.enabled()) continue;
+    const std::type_info& type = typeid(c);
+
+    if (type == typeid(SpriteRenderer)) {
+      const auto& sr = static_cast<const SpriteRenderer&>(c);
+      if (!sr.sprite) continue;
+      const Planar& p = plane();
+      const SpriteInfo* info = view.catalog->Find(sr.sprite);
+      const Vec2 size = info ? info->size : Vec2(1, 1);
+      const Vec2 pivot = info ? info->pivot : Vec2(0.5f, 0.5f);
+      DrawItem item;
+      item.kind = DrawKind::Sprite;
+      item.sprite = sr.sprite;
+      item.flipX = sr.flipX != (p.scaleX < 0);
+      item.flipY = sr.flipY;
+      item.size = {size.x * std::fabs(p.scaleX), size.y * p.scaleY};
+      if (item.size.x < kInvisible || item.size.y < kInvisible) continue;  // seen edge-on
+      // The pivot sits on the object's position; a flipped picture is mirrored about it.
+      const float px = item.flipX ? 1 - pivot.x : pivot.x;
+      const float py = item.flipY ? 1 - pivot.y : pivot.y;
+      const float ox = (0.5f - px) * item.size.x, oy = (0.5f - py) * item.size.y;
+      item.center = {world.t.x + p.cos * ox - p.sin * oy, world.t.y + p.sin * ox + p.cos * oy};
+      item.rotationDegrees = p.degrees;
+      item.color = sr.color;
+      item.sortingLayerRank = sr.sortingLayerRank();
+      item.sortingOrder = sr.sortingOrder;
+      Add(item, view, 0.5f * (item.size.x + item.size.y));
+
+    } else if (type == typeid(TextMesh)) {
+      const auto& tm = static_cast<const TextMesh&>(c);
+      if (tm.text.empty()) continue;
+      const Planar& p = plane();
+      DrawItem item;
+      item.kind = DrawKind::Text;
+      item.text = tm.text;
+      item.fontSize = tm.fontSize * p.scaleY;
+      if (item.fontSize < kInvisible) continue;
+      item.size = {tm.boxSize.x * std::fabs(p.scaleX), tm.boxSize.y * p.scaleY};
+      item.center = {world.t.x, world.t.y};
+      item.rotationDegrees = p.degrees;
+      item.color = tm.color;
+      item.align = tm.align;
+      item.wrap = tm.wrap;
+      item.sortingLayerRank = tm.sortingLayerRank();
+      item.sortingOrder = tm.sortingOrder;
+      // The laid-out width is the renderer's business; this bound is generous (every character a
+      // wide one, all on one line) so that culling never hides a visible text.
+      const float reach = item.fontSize * (1 + 0.7f * static_cast<float>(tm.text.size()));
+      Add(item, view, 0.5f * (item.size.x + item.size.y) + reach);
+
+    } else if (type == typeid(ParticleSystem)) {
+      const auto& ps = static_cast<const ParticleSystem&>(c);
+      if (ps.particles().empty()) continue;
+      const Planar& p = plane();
+      const float side = ps.startSize * p.scaleY;
+      if (side < kInvisible) continue;
+      DrawItem item;
+      item.kind = ps.sprite ? DrawKind::Sprite : DrawKind::Rect;
+      item.sprite = ps.sprite;
+      item.size = {side, side};
+      item.sortingLayerRank = ps.sortingLayerRank();
+      item.sortingOrder = ps.sortingOrder;
+      for (const auto& particle : ps.particles()) {
+        item.center = particle.position;
+        item.color = ps.ColorOf(particle);
+        Add(item, view, side);
+      }
+    }
+  }
+
+  for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Walk(object.child(i), world, view);
+}
+
+// Keys arrive in walk order and both sorts below are stable, so walk order breaks ties and the
+// result is the same every frame.
+void WorldDrawSystem::SortKeys() const {
+  if (keys_.empty()) return;
+  if (!packedFits_) {
+    std::stable_sort(keys_.begin(), keys_.end(), [&](const Key& a, const Key& b) {
+      const DrawItem &p = items_[a.index], &q = items_[b.index];
+      if (p.sortingLayerRank != q.sortingLayerRank) return p.sortingLayerRank < q.sortingLayerRank;
+      return p.sortingOrder < q.sortingOrder;
+    });
+    return;
+  }
+  spareKeys_.resize(keys_.size());
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::size_t start[257] = {};
+    for (const Key& k : keys_) ++start[((k.packed >> shift) & 0xFF) + 1];
+    if (start[((keys_[0].packed >> shift) & 0xFF) + 1] == keys_.size()) continue;  // one bucket: no change
+    for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+    for (const Key& k : keys_) spareKeys_[start[(k.packed >> shift) & 0xFF]++] = k;
+    keys_.swap(spareKeys_);
+  }
+}
+
+void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) const {
+  items_.clear();
+  keys_.clear();
+  packedFits_ = true;
+  stats_ = {};
+
+  const Camera& camera = engine.camera();
+  const float halfHeight = camera.orthographicSize;
+  const float aspect = camera.viewportHeight() > 0
+                           ? static_cast<float>(camera.viewportWidth()) / static_cast<float>(camera.viewportHeight())
+                           : 1.f;
+  const float halfWidth = halfHeight * aspect;
+  const View view{&engine.sprites(), camera.position.x - halfWidth - cullMargin,
+                  camera.position.x + halfWidth + cullMargin, camera.position.y - halfHeight - cullMargin,
+                  camera.position.y + halfHeight + cullMargin};
+
+  const Affine identity;
+  for (std::size_t i = 0, n = engine.rootCount(); i < n; ++i) Walk(engine.root(i), identity, view);
+
+  SortKeys();
+  stats_.drawn = keys_.size();
+  list.items.reserve(list.items.size() + keys_.size());
+  for (const Key& k : keys_) list.items.push_back(items_[k.index]);
+}
+
+}  // namespace fern
