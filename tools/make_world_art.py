@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the world map's pictures (flat SVGs) under content/art/ and their manifest entries.
 
-Every picture is drawn in "cell units": a map cell is 100 units wide (115.47 tall, a pointy-top
-hexagon), so a sprite's SVG viewBox is its manifest size times 100. One palette for everything,
+Every size is in map units: a map cell is 100 units wide (115.47 tall, a pointy-top hexagon), the
+unit the cell template's child positions are given in, and a sprite's SVG viewBox is its manifest
+size. The manifest's pixelsPerUnit is 1, so an SVG is rasterised at 2 pixels a unit (200 a cell),
+sharp up to the closest zoom. One palette for everything,
 a dark outline around each figure so it reads on any ground, transparent backgrounds.
 
 Run from anywhere after changing a drawing:
@@ -53,18 +55,18 @@ def write(rel, w, h, body):
 def sprite(name, rel, w, h, body, pivot=None):
     """One SVG sprite of w x h cell units; pivot as the manifest takes it (0..1 from bottom-left)."""
     write(rel, w, h, body)
-    entry = {"file": rel, "size": [round(w / 100, 4), round(h / 100, 4)]}
+    entry = {"file": rel, "size": [round(w, 2), round(h, 2)]}
     if pivot:
         entry["pivot"] = list(pivot)
     manifest[name] = entry
 
 
 def shape(name, kind, color, size):
-    manifest[name] = {"shape": kind, "color": color, "size": list(size)}
+    manifest[name] = {"shape": kind, "color": color, "size": [round(v * 100, 2) for v in size]}
 
 
 def glyph(name, text, size, color=None):
-    entry = {"glyph": text, "size": list(size)}
+    entry = {"glyph": text, "size": [round(v * 100, 2) for v in size]}
     if color:
         entry["color"] = color
     manifest[name] = entry
@@ -623,7 +625,7 @@ def dinosaurs():
         sprite(f"{kind}Body_1", f"groups/{kind}_tamed.svg", w, h, wild + tame_marks(kind, w, h), [0.5, 0.04])
         # The whole beast is its body sprite; the head parts stay empty.
         for t in (0, 1):
-            manifest[f"{kind}Head_{t}"] = {"shape": "rect", "color": "#00000000", "size": [0.01, 0.01]}
+            manifest[f"{kind}Head_{t}"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
         # Its carcass: the same beast on its back, greyed, with a red wound.
         dead_skin = {"herbivore1": "#8C8C74", "herbivore2": "#9C8068", "herbivore3": "#8C9070",
                      "carnivore1": "#7E8690", "carnivore2": "#9C9468", "carnivore3": "#8A6A62"}[kind]
@@ -634,11 +636,9 @@ def dinosaurs():
                 f'<path d="M{fmt(w * 0.44)},{fmt(h * 0.41)} l{fmt(w * 0.12)},0" stroke="#F3E6D0" stroke-width="2"/>')
         name = "carcass" + kind[0].upper() + kind[1:]
         sprite(name, f"world/{name}.svg", w, h * 0.75, body, [0.5, 0.2])
-        manifest[name]["size"][1] = round(manifest[name]["size"][1] * size[1] / (h / 100), 4)
-        manifest[name]["size"][0] = round(manifest[name]["size"][0] * size[0] / (w / 100), 4)
-        for t in (0, 1):
-            entry = manifest[f"{kind}Body_{t}"]
-            entry["size"] = [size[0], size[1]]
+        scale = size[0] * 100 / w  # each species drawn at its own size on the map
+        for n in (name, f"{kind}Body_0", f"{kind}Body_1"):
+            manifest[n]["size"] = [round(v * scale, 2) for v in manifest[n]["size"]]
 
 
 SKIN = ["#F1C9A0", "#E0AC7E", "#C68A5C", "#A86E44", "#8A5634", "#F5D5B5", "#D49A6A"]
@@ -672,7 +672,7 @@ def people():
     # The figure carries its arms in the body picture; the separate arm parts stay empty.
     for sex in ("male", "female"):
         for part in ("LeftArm", "LeftForeArm", "RightArm", "RightForeArm"):
-            manifest[f"{sex}{part}_0"] = {"shape": "rect", "color": "#00000000", "size": [0.01, 0.01]}
+            manifest[f"{sex}{part}_0"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
 
 
 # --- Effects ----------------------------------------------------------------------------------------------
@@ -777,7 +777,12 @@ def main():
     effects()
     path = ROOT / "manifest.json"
     data = json.loads(path.read_text()) if path.exists() else {}
-    data.setdefault("pixelsPerUnit", 100)
+    data["pixelsPerUnit"] = 1
+    # The engine's generic shapes, in map units like everything else.
+    manifest.setdefault("hex_ground", {"shape": "hex", "color": "#FFFFFF", "size": [100.0, 115.47]})
+    manifest.setdefault("hex_outline", {"shape": "hexOutline", "color": "#000000A0", "size": [100.0, 115.47]})
+    manifest.setdefault("square", {"shape": "rect", "color": "#FFFFFF", "size": [100.0, 100.0]})
+    manifest.setdefault("dot", {"shape": "circle", "color": "#FFFFFF", "size": [20.0, 20.0]})
     data.setdefault("sprites", {}).update(manifest)
     data.setdefault("clips", {})
     lines = ["{", f'  "pixelsPerUnit": {data["pixelsPerUnit"]},', '  "sprites": {']

@@ -28,8 +28,8 @@ const bool kHeadless = [] {
 }();
 
 constexpr int kColumns = 14;
-constexpr float kSlot = 1.6f;       // world units per slot: a cell is 1 wide
-constexpr float kPixelsPerUnit = 56; // about the map's default zoom
+constexpr float kSlot = 160;          // map units per slot: a cell is 100 wide
+constexpr float kPixelsPerUnit = 0.56f;  // about the map's default zoom: 56 pixels a cell
 
 TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   const std::filesystem::path manifest = std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json";
@@ -86,9 +86,9 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
         DrawItem label;
         label.kind = DrawKind::Text;
         label.text = sprites[k].first;
-        label.fontSize = 0.17f;
+        label.fontSize = 17;
         label.center = {c.x, c.y - kSlot * 0.47f};
-        label.size = {kSlot, 0.25f};
+        label.size = {kSlot, 25};
         label.color = Color::White();
         list.items.push_back(label);
       }
