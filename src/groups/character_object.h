@@ -157,14 +157,14 @@ class CharacterObject : public ComponentOf<CharacterObject> {
 
   // ===== Operations =====
 
-  // Creation (groups/character_lifecycle.cpp): finds "manager" and "generator", binds the display
+  // Creation (groups/character_object.cpp): finds "manager" and "generator", binds the display
   // references.
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
   void Created();
 
-  // Making a group (groups/character_lifecycle.cpp). Each creator only forms the group.
+  // Making a group (groups/character_object.cpp). Each creator only forms the group.
   void GenerateCharacterUnit(int indexOfWeapon);
   void GenerateCharacterPopUnit(int currentPopToSet);
   void GenerateCharacterCatapult();
@@ -173,21 +173,21 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SetFirstSurvivorPlayerGroup();                  // control 0, controllable
   void SetNPCSurvivorGroup();                          // control 1, not controllable, guard
 
-  // After loading (groups/character_lifecycle.cpp).
+  // After loading (groups/character_object.cpp).
   void SetCharacterWithInformation();
   void SetFishingFromLoad();
   void SetMiningFromLoad();
   void SetCollectWoodFromLoad();
   void SetRepairingFromLoad();
 
-  // Pool and turn (groups/character_lifecycle.cpp).
+  // Pool and turn (groups/character_object.cpp).
   void ResetCharacterSpritesAndValues();  // by the pool on every object it hands out
   void ResetActionPoints();
   void RefreshMovingPopStarve();
   void RefreshAfterPopEnter();             // ends a population group with no people left
   void DisableCharacterGroup();            // off the map at once; nothing in play calls it
 
-  // Queries (groups/character_lifecycle.cpp).
+  // Queries (groups/character_object.cpp).
   GroupKind GetGroupKind() const;
   int GetMaxHealth() const;
   bool IsHerbivore1() const;  // DinosaurKind 0, 1
@@ -227,6 +227,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // display is a later issue's).
   void ShowCharacter();                    // shows the group's figure set, hides the others
   void RefreshCharacterPieceDisplaying();  // body, arm and weapon sprites from the faces
+  void SetWeapon();                        // stand clip and weapon sprite of the three survivors
   void SetSortingLayer(int layerOrder);    // stacks the group's sprites from the cell's order
   void RefreshActionPointsUI();            // redraws the group's marker
   Routine StartDinoAnimation();            // the idle animation of a dinosaur rig

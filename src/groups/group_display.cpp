@@ -1,0 +1,345 @@
+// CharacterObject's display, as far as making a group needs it: which figure set is shown, the
+// sprites the figures wear, the sorting orders that stack a group over its cell, the marker and
+// the dinosaurs' idle animation. The rest of the display (selection, hiding out of sight, the
+// weapon class icons of the hub) comes with the commands and the interface.
+#include <string>
+
+#include "common/engine/animator.h"
+#include "common/engine/engine.h"
+#include "common/engine/routine.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/text_mesh.h"
+#include "groups/character_object.h"
+#include "world/map_generator.h"
+
+namespace fern {
+
+namespace {
+
+SpriteRenderer* RendererOf(SceneObject* object) {
+  return object != nullptr ? object->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+void SetSprite(SceneObject* object, Sprite sprite) {
+  if (SpriteRenderer* r = RendererOf(object)) r->sprite = sprite;
+}
+
+void SetOrder(SceneObject* object, int order) {
+  if (SpriteRenderer* r = RendererOf(object)) r->sortingOrder = order;
+}
+
+void SetShown(SceneObject* object, bool shown) {
+  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+// The i-th sub-object, or none.
+SceneObject* ChildOf(SceneObject* object, std::size_t i) {
+  return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
+}
+
+// One survivor figure or villager body: its five pieces from a face (0..6 male, 7..13 female).
+struct FigurePieces {
+  SceneObject* body;
+  SceneObject* leftArm;
+  SceneObject* leftForearm;
+  SceneObject* rightArm;
+  SceneObject* rightForearm;
+};
+
+void DressFigure(const MapGenerator& g, const FigurePieces& f, int face) {
+  const bool male = face < 7;
+  SetSprite(f.body, TableSprite(male ? g.maleSurvivorBodySprites : g.femaleSurvivorBodySprites,
+                                male ? face : face - 7));
+  SetSprite(f.leftArm, TableSprite(male ? g.maleSurvivorLeftArmSprites : g.femaleSurvivorLeftArmSprites, 0));
+  SetSprite(f.leftForearm,
+            TableSprite(male ? g.maleSurvivorLeftForeArmSprites : g.femaleSurvivorLeftForeArmSprites, 0));
+  SetSprite(f.rightArm, TableSprite(male ? g.maleSurvivorRightArmSprites : g.femaleSurvivorRightArmSprites, 0));
+  SetSprite(f.rightForearm,
+            TableSprite(male ? g.maleSurvivorRightForeArmSprites : g.femaleSurvivorRightForeArmSprites, 0));
+}
+
+FigurePieces VillagerPieces(SceneObject* body) {
+  SceneObject* left = ChildOf(body, 0);
+  SceneObject* right = ChildOf(body, 1);
+  return {body, left, ChildOf(left, 0), right, ChildOf(right, 0)};
+}
+
+}  // namespace
+
+void CharacterObject::ShowCharacter() {
+  for (SceneObject* root : {PopChar, SurvivorChar, CatapultChar, Herbivore1, Herbivore2, Herbivore3, Carnivore1,
+                            Carnivore2, Carnivore3})
+    SetShown(root, false);
+
+  // The rig of the species, wild (entry 0) or tamed (entry 1) look.
+  auto showRig = [this](int entry) {
+    if (generator == nullptr) return;
+    const MapGenerator& g = *generator;
+    SceneObject *root = nullptr, *body = nullptr, *head = nullptr;
+    const SpriteTable *bodies = nullptr, *heads = nullptr;
+    switch (typeOfDinosaurCharacter) {
+      case 0: case 1:
+        root = Herbivore1; body = Herbivore1_body; head = Herbivore1_neck;
+        bodies = &g.herbovire1BodySprites; heads = &g.herbovire1HeadSprites; break;
+      case 2: case 3:
+        root = Herbivore2; body = Herbivore2_body; head = ChildOf(Herbivore2_neck, 0);
+        bodies = &g.herbovire2BodySprites; heads = &g.herbovire2HeadSprites; break;
+      case 4: case 5:
+        root = Herbivore3; body = Herbivore3_body; head = ChildOf(Herbivore3_neck, 0);
+        bodies = &g.herbovire3BodySprites; heads = &g.herbovire3HeadSprites; break;
+      case 6:
+        root = Carnivore1; body = Carnivore1_body; head = ChildOf(Carnivore1_neck, 0);
+        bodies = &g.carnivore1BodySprites; heads = &g.carnivore1HeadSprites; break;
+      case 7:
+        root = Carnivore2; body = Carnivore2_body; head = ChildOf(Carnivore2_neck, 0);
+        bodies = &g.carnivore2BodySprites; heads = &g.carnivore2HeadSprites; break;
+      case 8:
+        root = Carnivore3; body = Carnivore3_body; head = ChildOf(Carnivore3_neck, 0);
+        bodies = &g.carnivore3BodySprites; heads = &g.carnivore3HeadSprites; break;
+      default: return;  // no species, no rig
+    }
+    SetShown(root, true);
+    SetSprite(body, TableSprite(*bodies, entry));
+    SetSprite(head, TableSprite(*heads, entry));
+  };
+
+  switch (typeOfCharacterControl) {
+    case TypeOfCharacterObject::dinosaur: showRig(0); break;
+    case TypeOfCharacterObject::npcSurvivor: SetShown(SurvivorChar, true); break;
+    case TypeOfCharacterObject::playerSurvivor:
+      if (isPopChar) {
+        SetShown(PopChar, true);
+      } else if (isCatapult) {
+        SetShown(CatapultChar, true);
+        if (isDino) showRig(1);
+      } else if (isDino) {
+        showRig(1);
+      } else {
+        SetShown(SurvivorChar, true);
+      }
+      break;
+    default: return;  // neutral: nothing shown, no marker
+  }
+  RefreshActionPointsUI();
+}
+
+void CharacterObject::RefreshCharacterPieceDisplaying() {
+  if (generator == nullptr) return;
+  const MapGenerator& g = *generator;
+  switch (GetGroupKind()) {
+    case GroupKind::PopulationGroup: {
+      SceneObject* bodies[5] = {PopChar1_body, PopChar2_body, PopChar3_body, PopChar4_body, PopChar5_body};
+      for (int k = 0; k < 5; ++k) DressFigure(g, VillagerPieces(bodies[k]), GetCharFront(k + 1));
+      break;
+    }
+    case GroupKind::SurvivorGroup:
+      if (currentHealth > 0) {
+        DressFigure(g, {character1Body, character1leftArm, character1leftForearm, character1RightArm,
+                        character1RightForearm}, char1Front);
+        DressFigure(g, {character2Body, character2leftArm, character2leftForearm, character2RightArm,
+                        character2RightForearm}, char2Front);
+        DressFigure(g, {character3Body, character3leftArm, character3leftForearm, character3RightArm,
+                        character3RightForearm}, char3Front);
+      }
+      SetWeapon();
+      break;
+    case GroupKind::Catapult: SetSprite(Catapult_body, TableSprite(g.catapultSprites, 0)); break;
+    default: break;  // dinosaurs wear their rig
+  }
+}
+
+void CharacterObject::SetWeapon() {
+  for (SceneObject* body : {character1Body, character2Body, character3Body})
+    if (body != nullptr)
+      if (auto* animator = body->GetComponent<Animator>()) animator->Play("caveman_stand");
+  if (Id_WeaponUsing < 0 || Id_WeaponUsing > 10 || generator == nullptr) return;
+  const Sprite weapon = TableSprite(generator->WeaponSprites, Id_WeaponUsing);
+  for (SceneObject* w : {character1Weapon, character2Weapon, character3Weapon}) SetSprite(w, weapon);
+}
+
+void CharacterObject::SetSortingLayer(int layerOrder) {
+  const int n = layerOrder;
+  SetOrder(characterSelection, n + 9);
+  SetOrder(ChildOf(characterSelection, 0), n + 9);
+  SetOrder(character1Base, n + 10);
+
+  struct Figure {
+    SceneObject *rightArm, *rightForearm, *body, *weapon, *leftArm, *hand, *leftForearm;
+  };
+  const Figure figures[3] = {
+      {character1RightArm, character1RightForearm, character1Body, character1Weapon, character1leftArm,
+       character1HandGrab, character1leftForearm},
+      {character2RightArm, character2RightForearm, character2Body, character2Weapon, character2leftArm,
+       character2HandGrab, character2leftForearm},
+      {character3RightArm, character3RightForearm, character3Body, character3Weapon, character3leftArm,
+       character3HandGrab, character3leftForearm}};
+  for (int i = 0; i < 3; ++i) {
+    const int base = n + 10 * (i + 1);
+    const Figure& f = figures[i];
+    SetOrder(f.rightArm, base + 1);
+    SetOrder(f.rightForearm, base + 2);
+    SetOrder(f.body, base + 3);
+    SetOrder(f.weapon, base + 5);
+    SetOrder(f.leftArm, base + 6);
+    SetOrder(f.hand, base + 6);
+    SetOrder(f.leftForearm, base + 7);
+  }
+
+  SceneObject* bodies[5] = {PopChar1_body, PopChar2_body, PopChar3_body, PopChar4_body, PopChar5_body};
+  for (int k = 1; k <= 5; ++k) {
+    const FigurePieces p = VillagerPieces(bodies[k - 1]);
+    const int b = n + 4 * k + 8;
+    SetOrder(p.body, b);
+    SetOrder(p.leftArm, b + 1);
+    SetOrder(p.leftForearm, b + 2);
+    SetOrder(p.rightArm, b - 1);
+    SetOrder(p.rightForearm, b + 1);
+  }
+
+  SetOrder(Catapult_body, n + 13);
+  SetOrder(Catapult_Projectile, n + 16);
+
+  // Herbivores 1 and 2 share one layout; herbivore2 also has a head under its neck.
+  struct BigHerbivore {
+    SceneObject *body, *neck, *tail, *leg1, *leg2, *backLeg;
+    bool headUnderNeck;
+  };
+  for (const BigHerbivore& h :
+       {BigHerbivore{Herbivore1_body, Herbivore1_neck, Herbivore1_tail, Herbivore1_leg1, Herbivore1_leg2,
+                     Herbivore1_backLeg, false},
+        BigHerbivore{Herbivore2_body, Herbivore2_neck, Herbivore2_tail, Herbivore2_leg1, Herbivore2_leg2,
+                     Herbivore2_backLeg, true}}) {
+    SetOrder(h.body, n + 13);
+    SetOrder(h.neck, n + 14);
+    SetOrder(h.tail, n + 14);
+    SetOrder(ChildOf(h.tail, 0), n + 13);
+    SetOrder(h.leg1, n + 14);
+    SetOrder(ChildOf(h.leg1, 0), n + 13);
+    SetOrder(h.leg2, n + 14);
+    SetOrder(ChildOf(h.leg2, 0), n + 13);
+    SetOrder(h.backLeg, n + 12);
+    if (h.headUnderNeck) SetOrder(ChildOf(h.neck, 0), n + 15);
+  }
+
+  SetOrder(Herbivore3_body, n + 13);
+  SetOrder(Herbivore3_neck, n + 14);
+  SetOrder(ChildOf(Herbivore3_neck, 0), n + 15);
+  SetOrder(Herbivore3_tail, n + 14);
+  SetOrder(ChildOf(Herbivore3_tail, 0), n + 13);
+  SetOrder(Herbivore3_leg1, n + 14);
+  SetOrder(ChildOf(Herbivore3_leg1, 0), n + 15);
+  SetOrder(ChildOf(ChildOf(Herbivore3_leg1, 0), 0), n + 16);
+  SetOrder(Herbivore3_leg2, n + 12);
+  SetOrder(ChildOf(Herbivore3_leg2, 0), n + 11);
+  SetOrder(Herbivore3_arm1, n + 14);
+  SetOrder(Herbivore3_arm2, n + 12);
+
+  struct Carnivore {
+    SceneObject *body, *neck, *tail, *leg1, *leg2;
+  };
+  for (const Carnivore& c : {Carnivore{Carnivore1_body, Carnivore1_neck, Carnivore1_tail, Carnivore1_leg1,
+                                       Carnivore1_leg2},
+                             Carnivore{Carnivore2_body, Carnivore2_neck, Carnivore2_tail, Carnivore2_leg1,
+                                       Carnivore2_leg2},
+                             Carnivore{Carnivore3_body, Carnivore3_neck, Carnivore3_tail, Carnivore3_leg1,
+                                       Carnivore3_leg2}}) {
+    SetOrder(c.body, n + 13);
+    SetOrder(c.neck, n + 14);
+    SetOrder(ChildOf(c.neck, 0), n + 16);
+    SetOrder(ChildOf(ChildOf(c.neck, 0), 0), n + 15);
+    SetOrder(c.tail, n + 12);
+    SetOrder(ChildOf(c.tail, 0), n + 11);
+    SetOrder(c.leg1, n + 14);
+    SetOrder(ChildOf(c.leg1, 0), n + 15);
+    SetOrder(ChildOf(ChildOf(c.leg1, 0), 0), n + 16);
+    SetOrder(c.leg2, n + 12);
+    SetOrder(ChildOf(c.leg2, 0), n + 11);
+  }
+  SetOrder(Carnivore1_arm1, n + 14);
+  SetOrder(Carnivore1_arm2, n + 12);
+}
+
+void CharacterObject::RefreshActionPointsUI() {
+  const auto setBar = [this](float ratio) {
+    if (charHealthDisplay != nullptr) charHealthDisplay->SetLocalScale({ratio * 100.0f, 10.0f, 0.0f});
+  };
+  const auto setIcon = [this](Sprite sprite) { SetSprite(charClassDisplay, sprite); };
+  const auto tintIcon = [this](Color c) {
+    if (SpriteRenderer* r = RendererOf(charClassDisplay)) r->color = c;
+  };
+
+  switch (typeOfCharacterControl) {
+    case TypeOfCharacterObject::dinosaur: {
+      if (currentHealth <= 0) currentHealth = 0;
+      if (SceneObject* label = ChildOf(DisplayHealth, 0))
+        if (auto* text = label->GetComponent<TextMesh>()) text->text = std::to_string(currentHealth);
+      const bool herbivoreShown = (Herbivore1 && Herbivore1->activeSelf()) ||
+                                  (Herbivore2 && Herbivore2->activeSelf()) ||
+                                  (Herbivore3 && Herbivore3->activeSelf());
+      const bool carnivoreShown = (Carnivore1 && Carnivore1->activeSelf()) ||
+                                  (Carnivore2 && Carnivore2->activeSelf()) ||
+                                  (Carnivore3 && Carnivore3->activeSelf());
+      if (herbivoreShown || carnivoreShown) {
+        SetShown(DisplayHealth, true);
+        SetShown(charClassAndHealthDisplay, true);
+        if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, herbivoreShown ? 1 : 2));
+        SetShown(SleepingEffect, isSleeping);
+      }
+      setBar(maxHealth != 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 0.0f);
+      break;
+    }
+    case TypeOfCharacterObject::npcSurvivor:
+      SetShown(DisplayHealth, false);
+      SetShown(charClassAndHealthDisplay, true);
+      setBar(GetMaxHealth() != 0 ? static_cast<float>(currentHealth) / static_cast<float>(GetMaxHealth()) : 0.0f);
+      tintIcon({0.55f, 0.0f, 0.0f, 1.0f});
+      break;
+    case TypeOfCharacterObject::playerSurvivor: {
+      SetShown(DisplayHealth, false);
+      SetShown(charClassAndHealthDisplay, true);
+      if (generator != nullptr) {
+        if (isPopChar) {
+          setIcon(TableSprite(generator->characterIconSprites, 3));
+        } else {
+          setIcon(TableSprite(generator->characterIconSprites, 0));
+          if (isDino) setIcon(TableSprite(generator->locationSprites, 7));
+        }
+      }
+      tintIcon(Color::White());
+      float ratio;
+      if (isDino) {
+        ratio = maxHealth != 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 0.0f;
+      } else {
+        if (currentHealth <= 0) currentHealth = 0;
+        ratio = isPopChar ? 1.0f
+                : GetMaxHealth() != 0 ? static_cast<float>(currentHealth) / static_cast<float>(GetMaxHealth())
+                                      : 0.0f;
+      }
+      setBar(ratio);
+      tintIcon(actionPoints <= 0 ? Color{96.0f / 255.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f} : Color::White());
+      break;
+    }
+    default: break;  // neutral: no marker
+  }
+}
+
+Routine CharacterObject::StartDinoAnimation() {
+  co_await WaitSeconds(engine().random().Range(0.1f, 0.5f));
+  struct Rig {
+    SceneObject* root;
+    SceneObject* body;
+    const char* clip;
+  };
+  for (const Rig& rig : {Rig{Herbivore1, Herbivore1_body, "herbivore1_anim"},
+                         Rig{Herbivore2, Herbivore2_body, "herbivore2_anim"},
+                         Rig{Herbivore3, Herbivore3_body, "herbivore3_anim"},
+                         Rig{Carnivore1, Carnivore1_body, "carnivore1_anim"},
+                         Rig{Carnivore2, Carnivore2_body, "carnivore2_anim"},
+                         Rig{Carnivore3, Carnivore3_body, "carnivore3_anim"}}) {
+    if (rig.root == nullptr || !rig.root->activeSelf() || rig.body == nullptr) continue;
+    if (auto* animator = rig.body->GetComponent<Animator>()) animator->Play(rig.clip);
+  }
+}
+
+}  // namespace fern
