@@ -227,7 +227,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // Grid construction (world/grid_construction.cpp; BuildGrid in world/build_grid.cpp).
   void BuildGrid();                  // a new game's whole world, in its fixed order
   void SetMapSizeFromManager();      // step 1: side and spawn distances from manager->mapSize
-  void SetMapSide(int mapSize);      // the same for a given MapSize (the loader adds 3 -> 45)
+  void SetMapSide(int mapSize);      // the same for a given MapSize; outside 0..2 keeps mapWidth
   void CreateGridCells();            // steps 2-4: grid, layout, one cell per point, save buffer
   void SetLayerOrder();              // orders, IsWalkable and the six border lists
   void SetStartingPoints();
@@ -270,7 +270,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void SetLineOfSightForThisLocation(Location* thisLocation);
   void SetLineOfSightForAllLocations();
 
-  // Map queries (world/map_queries.cpp). None changes anything.
+  // Map queries (world/map_queries.cpp; the location queries in world/location_queries.cpp, the
+  // three that lean on the creature rules in world/creature_queries.cpp). None changes anything.
   bool IsCellAccessible(const WalkableCell& cell) const;  // the player's walkability rule
   std::vector<CharacterObject*> ReturnListOfPlayerCharacterGroups() const;
   CharacterObject* GetPlayerCharacterIn(HexPoint thisPoint) const;
@@ -298,7 +299,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   HexPoint GetZombieHordeAttackerSpawnPoint();
   HexPoint GetPatrolLocationRandomPoint(HexPoint fromPoint, int patrolRange);
   bool HasAnyMutantCharOnSight(int range, const CharacterObject& thisCharacter);
-  // Location queries the world asks (also world/map_queries.cpp).
+  // Location queries the world asks (world/location_queries.cpp).
   bool HasAnyLocation(HexPoint thisPoint) const;
   Location* GetLocationWithThePoint(HexPoint thisPoint) const;
   bool HasAbandonedLocation(HexPoint thisPoint) const;

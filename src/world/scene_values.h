@@ -42,6 +42,8 @@ struct MapGeneratorSceneValues {
   float SpacingX = 1.0f;  // factors on the cell sprite's width and height
   float SpacingY = 1.0f;
   Vec3 characterVecCompensator{0.0f, 12.0f, 0.0f};  // from a cell's position to a group on it
+  // The cell sprite's size when the art catalog does not know the cell template's ground sprite.
+  Vec2 cellSpriteSizeFallback{100.0f, 115.47f};
 
   // Sight.
   Color outOfSightValue{0.45f, 0.45f, 0.5f, 1.0f};  // tint of a cell out of sight (red <= 0.6)
@@ -129,7 +131,16 @@ struct CellTemplateValues {
   Vec3 frontTreePosition{0.0f, 0.6f, 0.0f};
   Vec3 fishMarkerPosition{0.0f, 0.0f, 0.0f};
   Vec3 fogPosition{0.0f, 10.0f, 0.0f};
-  int fogSortingOrder = 30000;  // over everything on the map but the interface
+  int fogSortingOrder = 0;      // within the fog's own sorting layer
+  int fishMarkerSortingOrder = 6;
+  int noiseSortingOrder = 7;
+  // Sorting layers: the flat ground looks (whose orders are small absolute numbers) are drawn in
+  // their own bands below everything that stands on the map (ordered from each cell's
+  // myLayerOrder), and the fog above all of it.
+  std::string backdropSortingLayer = "MapBackdrop";  // the ground object's own hex
+  std::string groundSortingLayer = "MapGround";      // the four layers, road, crack, noise
+  std::string objectSortingLayer = "Default";        // outline, stone, trees, groups, buildings
+  std::string fogSortingLayer = "MapFog";
   // A new cell's fog cloud is up; until line of sight lifts it, the map is drawn uncovered.
   bool fogShown = false;
 };
@@ -159,6 +170,8 @@ struct LocationTemplateValues {
 };
 
 struct GameplaySceneValues {
+  // The scene's sorting layers, back to front.
+  std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
   MapGeneratorSceneValues generator;
   CellTemplateValues cell;
   CarcassTemplateValues carcass;

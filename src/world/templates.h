@@ -3,8 +3,8 @@
 //
 // A template is a live object tree kept under an inactive holder object (so it is neither drawn
 // nor awake); Instantiate copies it. Each builder returns the template's root, made a child of
-// `holder`. The child layouts are fixed, because the components bind their sub-object references
-// to a copy's own children by that layout in Awake.
+// `holder`, with the component's sub-object references set to the template's own children; a
+// copy re-points them in OnCloned (clone_map.h).
 //
 // Who builds what:
 //   BuildCellTemplate               world/cell_template.cpp
@@ -20,7 +20,7 @@ class MapGenerator;
 class SceneObject;
 struct GameplaySceneValues;
 
-// The cell's children, by index (WalkableCell binds them in this order):
+// The cell's children, by index:
 //   0 ground     (SpriteRenderer; children: the four CellGroundLayers, layer 3's child 0 the fish
 //                 marker)
 //   1 grid       (hex outline)      2 stone      3 road (child 0: roadCrack)

@@ -9,10 +9,9 @@
 // amounts may go below 0 (a resource is used up at 0 or below), and the resource operations do
 // not check the kind (their callers do).
 //
-// The cell's sub-objects (ground and its four layers, outline, stone, road, trees, fog, ...) come
-// from the cell template (cell_template.h). Instantiate copies a component's fields as they are,
-// so the references would still name the template's children: Awake binds them again to this
-// cell's own children, by the template's fixed child layout, and caches their renderers.
+// The cell's sub-objects (ground and its four layers, outline, stone, road, trees, fog, ...) are
+// set on the cell template (templates.h builds it); a copy re-points them at its own children in
+// OnCloned and caches their renderers when it comes to life.
 //
 // Sprite tables are the world object's (MapGenerator); draws go through the engine's one
 // generator in the order the setters list, so a seeded build is exact.
@@ -25,6 +24,7 @@
 
 namespace fern {
 
+class CloneMap;
 class GameManager;
 class MapGenerator;
 class SceneObject;
@@ -85,7 +85,9 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void Created();  // finds "manager" and "generator", binds the sub-objects
+  void OnCloned(const CloneMap& map) override { RepointSubObjects(map); }
+  void Created();  // finds "manager" and "generator", caches the sub-objects' renderers
+  void RepointSubObjects(const CloneMap& map);
 
   // Plain accessors nothing in the game calls.
   int GetTypeOfTile() const { return typeOfTile; }
@@ -169,7 +171,7 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   SpriteRenderer& NoiseRenderer() const { return *noiseRenderer_; }
 
  private:
-  void BindSubObjects();
+  void CacheRenderers();
   void SetForest(CellTileType kind, int firstTreeSprite, int minWood, int maxWood);
   bool FlipByChance();  // mirrored by chance: a random integer 0..1 is 0
 

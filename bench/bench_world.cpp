@@ -1,0 +1,85 @@
+// Building a new world's grid: the cells of the largest new map (3997 cells) from the cell
+// template, with their orders, border lists, starting points and ground look, without drawing;
+// apart, the copies of the cell template alone and the tear-down of the whole grid. Each
+// iteration builds a fresh world object in a fresh engine (set-up and tear-down are not timed
+// unless they are what is measured).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "common/engine/engine.h"
+#include "common/engine/headless_platform.h"
+#include "common/engine/scene_object.h"
+#include "world/map_generator.h"
+#include "world/scene_values.h"
+#include "world/templates.h"
+
+namespace fern {
+namespace {
+
+struct World {
+  HeadlessPlatform platform;
+  Engine engine{platform, EngineConfig{.seed = 1, .fixedFrameSeconds = 1.0 / 45}};
+  MapGenerator* generator = nullptr;
+
+  explicit World(const GameplaySceneValues& values) {
+    engine.CreateObject("manager").SetTag("manager");
+    SceneObject& world = engine.CreateObject("MapGenerator");
+    world.SetTag("generator");
+    generator = &world.AddComponent<MapGenerator>();
+    SceneObject& holder = engine.CreateObject("templates");
+    holder.SetActive(false);
+    generator->cellPrefab = &BuildCellTemplate(engine, values, holder);
+  }
+};
+
+void GridCellsLarge(benchmark::State& state) {
+  const GameplaySceneValues values;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>(values);
+    state.ResumeTiming();
+    MapGenerator& g = *world->generator;
+    g.SetMapSide(2);
+    g.CreateGridCells();
+    g.SetLayerOrder();
+    g.SetStartingPoints();
+    g.GenerateTerrainVisualStuff();
+    benchmark::DoNotOptimize(g.allEndPointsLocationNumbers.data());
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["cells"] = 3997;
+}
+BENCHMARK(GridCellsLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Only the copies of the cell template, the part the engine's Instantiate carries.
+void InstantiateCellsLarge(benchmark::State& state) {
+  const GameplaySceneValues values;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>(values);
+    state.ResumeTiming();
+    for (int n = 0; n < 3997; ++n) world->engine.Instantiate(*world->generator->cellPrefab, world->generator->root);
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(InstantiateCellsLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Tearing the large world down (the engine destroys every cell tree with the scene).
+void DestroyCellsLarge(benchmark::State& state) {
+  const GameplaySceneValues values;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>(values);
+    for (int n = 0; n < 3997; ++n) world->engine.Instantiate(*world->generator->cellPrefab, world->generator->root);
+    state.ResumeTiming();
+    world.reset();
+  }
+}
+BENCHMARK(DestroyCellsLarge)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}  // namespace
+}  // namespace fern
