@@ -1,7 +1,11 @@
-// fernland: the game's executable. Opens the window, sets up the engine with its standard systems
-// and the art catalog, and runs frames until the window closes.
+// fernland: the game's executable. Opens the window, sets up the engine with its standard systems,
+// the game's files and the art catalog, starts a new game in the play scene and runs frames until
+// the window closes.
 //   fernland [--data-dir DIR] [--screenshot PATH --frames N]
 // --data-dir: where settings and saves live (default $XDG_DATA_HOME/fernland).
+// The new game is played on the slot the settings file names (slot 1 when it names none), with the
+// new-game settings that slot file holds ("mapSize", "gameDifficulty", ...) and the defaults for
+// those it lacks; e.g. a saveslot1.txt of { "mapSize": 2 } starts a large map.
 // --screenshot/--frames: runs N frames, saves the last one as a PNG and quits (for checks without
 // a person at the screen). F12 saves a screenshot into the data directory at any time.
 #include <cstdio>
@@ -12,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/grid_preview.h"
 #include "backend/sdl/sdl_platform.h"
 #include "common/engine/engine.h"
 #include "common/engine/gestures.h"
@@ -21,6 +24,9 @@
 #include "common/engine/pointer_system.h"
 #include "common/engine/ui/ui_system.h"
 #include "common/engine/world_draw_system.h"
+#include "frontend/game_files.h"
+#include "frontend/gameplay_scene.h"
+#include "frontend/new_game_settings.h"
 
 namespace {
 
@@ -80,9 +86,12 @@ int main(int argc, char** argv) {
   engine.InstallSystem<fern::PointerSystem>();
   engine.InstallSystem<fern::UiSystem>();
   engine.InstallSystem<fern::GestureSystem>();
+  fern::KeyValueStore& files = engine.InstallSystem<fern::GameFiles>(args.dataDir).store();
   engine.sprites().Load(content / "art" / "manifest.json");
-  fern::RegisterGridPreview(engine);
-  engine.LoadScene(fern::kGridPreviewScene);
+  // Until the menu exists the executable hands over to the play scene itself.
+  fern::SelectSlotForDirectStart(files);
+  fern::RegisterGameplayScene(engine);
+  engine.LoadScene(fern::kGameplaySceneName);
 
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     if (args.screenshot && frame == args.frames) platform->RequestScreenshot(*args.screenshot);

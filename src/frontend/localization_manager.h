@@ -11,6 +11,7 @@
 //
 // TranslateObject: an interface text whose text is the localized value of its key, set when it
 // starts and again whenever the language changes.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,8 @@ class LocalizationManager : public ComponentOf<LocalizationManager> {
   bool isReady = false;
   std::string missingTextString = "Localized text not found";
   std::vector<std::string> filesAlreadyLoaded;
+  // The content folder the texts are read from (its lang/ folder); empty: the build's.
+  std::filesystem::path contentFolder;
 
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).

@@ -103,7 +103,7 @@ class GameManager : public ComponentOf<GameManager> {
 
   // ===== Operations =====
 
-  // Play-scene start-up (frontend/play_scene_startup.cpp).
+  // Play-scene start-up (interface/game_manager.cpp).
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
@@ -116,7 +116,7 @@ class GameManager : public ComponentOf<GameManager> {
   void InitiateGame();
   Routine BlackFaderIntro();
 
-  // Stocks (frontend/play_scene_startup.cpp).
+  // Stocks (interface/game_manager.cpp).
   void SetStartingValues();  // 200 food, 20 wood, no stone, no iron
   void AddFood(int value) { currentFood += value; }
   void AddWood(int value) { currentWood += value; }

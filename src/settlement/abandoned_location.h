@@ -4,7 +4,8 @@
 // listofAbandonedLocations. Looting removes the site from that list at once and fades it out over
 // one second, after which its object is deactivated for good.
 //
-// The site's sprite is the template's child 0; Awake binds `abandonedLocation` to this copy's own.
+// The site's sprite is the template's child 0 (a SpriteRenderer); a copy re-points
+// `abandonedLocation` at its own child as it is made (OnCloned) and finds its links then too.
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
 #include "common/engine/sprite.h"
@@ -37,7 +38,9 @@ class AbandonedLocation : public ComponentOf<AbandonedLocation> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
+  void OnCloned(const CloneMap& map) override { Cloned(map); }
   void Created();
+  void Cloned(const CloneMap& map);
 
   // Stores the kind and shows the site: opaque white; for kinds 0..2 ordered at the cell's
   // myLayerOrder + 4 with abandonedLocationSprites[kind]. myPoint is set before the call.

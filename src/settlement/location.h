@@ -7,8 +7,9 @@
 // This issue builds the data and the starting cave (SetCave); building placement, jobs, damage,
 // farms and the display are the settlement's later work, declared here as far as the cave needs.
 //
-// The display sub-objects are children of the location template; Awake binds them to this copy's
-// own children (Instantiate copies the template's pointers as they are).
+// The display sub-objects are children of the location template (settlement/location_template.cpp
+// sets the references on it); a copy re-points them at its own children as it is made (OnCloned),
+// and finds "manager" and "generator" then too, so a copy works before it has woken.
 #include <string>
 #include <vector>
 
@@ -84,7 +85,9 @@ class Location : public ComponentOf<Location> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void Created();  // finds "manager" and "generator", binds the display references
+  void OnCloned(const CloneMap& map) override { Cloned(map); }
+  void Created();  // finds "manager" and "generator"
+  void Cloned(const CloneMap& map);  // the display references to this copy's own, and the links
 
   // Kind predicates.
   bool IsHousing() const { return typeOfTile == Code(LocationKind::Housing); }
@@ -112,7 +115,10 @@ class Location : public ComponentOf<Location> {
   // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
   int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
   float GetLocationActionPercentage();     // a value above 100 is stored back as 100
-  Routine SetLateLocationHealthAndType();  // started by name by SetCave
+  Routine SetLateLocationHealthAndType();  // started by name by SetCave: 0.01 s, then the display
+  // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
+  // the kind's icon and a bar of the condition's length; off, hidden (collider off).
+  void RefreshLocationHealth();
 };
 
 }  // namespace fern

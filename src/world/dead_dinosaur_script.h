@@ -7,8 +7,9 @@
 // During the fade the carcass is still active with no meat: HasMeatToCollect is false for its
 // cell while GetDeadDinoHere still returns it.
 //
-// The six body sprites are children of the carcass template in CarcassKind order; Awake binds
-// them to this copy's own children (Instantiate copies the template's pointers as they are).
+// The six body sprites are children of the carcass template in CarcassKind order. A copy re-points
+// them at its own children as it is made (OnCloned) and finds its links then too: the pool hands
+// out a new carcass before it is activated, so before it has woken.
 #include <array>
 #include <string>
 
@@ -64,15 +65,18 @@ class DeadDinosaurScript : public ComponentOf<DeadDinosaurScript> {
   // The engine hooks forward to out-of-line functions, so the class has no key function and its
   // type information is emitted wherever it is used (GetComponent<T> links without T's .cpp).
   void Awake() override { Created(); }
-  void Created();  // finds "manager" and "generator", binds the six bodies
+  void OnCloned(const CloneMap& map) override { Cloned(map); }
+  void Created();  // finds "manager" and "generator"
+  void Cloned(const CloneMap& map);  // the six bodies to this copy's own, and the links
 
   int GetFoodHere() const { return foodLeft; }
   void SetFoodHere(int value) { foodLeft = value; }
   void SetTypeOfDinoHere(int value) { typeOfDinoHere = value; }
 
   // Makes this the carcass of a dinosaur of that DinosaurKind; myPoint must be set. A kind
-  // outside 0..8 shows nothing and keeps typeOfDinoHere and foodLeft.
-  void SetDeadDino(int typeOfDino);
+  // outside 0..8 shows nothing, keeps typeOfDinoHere and foodLeft and gives false: the caller
+  // (MapGenerator::SetDeadDino) then leaves the object inactive, free in the pool.
+  bool SetDeadDino(int typeOfDino);
   // Shows the carcass after a load restored myPoint, numberInGrid, typeOfDinoHere and foodLeft;
   // active only with meat left.
   void SetDeadDinoFromLoad();

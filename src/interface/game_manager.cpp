@@ -1,0 +1,217 @@
+// GameManager: the play scene's start-up (its creation steps in their fixed order, the opening
+// fade and the world build of a new game), the stock of a new game and the day and night rule.
+#include "interface/game_manager.h"
+
+#include <optional>
+#include <type_traits>
+#include <string_view>
+
+#include "common/engine/engine.h"
+#include "common/engine/key_value_store.h"
+#include "common/engine/log.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/tween.h"
+#include "common/engine/ui/canvas.h"
+#include "frontend/game_files.h"
+#include "frontend/localization_manager.h"
+#include "world/map_generator.h"
+
+namespace fern {
+
+namespace {
+
+constexpr int kPlaySceneFrameRate = 45;
+constexpr std::size_t kTweenRoom = 50000;
+constexpr float kFadeSeconds = 3.0f;
+
+// Load-or-write-default: a key the file holds is loaded into the field; an absent one is given
+// the field's value (gathered in `defaults`, written in one go once the steps are done).
+template <class T>
+void LoadOrWriteDefault(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, T& field) {
+  if (std::optional<T> stored = file.Find<T>(key)) {
+    field = *stored;
+    return;
+  }
+  if constexpr (std::is_same_v<T, int>) defaults.PutInt(std::string(key), field);
+  else if constexpr (std::is_same_v<T, bool>) defaults.PutBool(std::string(key), field);
+  else defaults.PutFloat(std::string(key), field);
+}
+
+// The volumes: an absent key is written with its fixed first-run value while the field keeps
+// its own for the rest of this scene.
+void LoadOrWriteVolume(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, float firstRun,
+                       float& field) {
+  if (std::optional<float> stored = file.Find<float>(key)) field = *stored;
+  else defaults.PutFloat(std::string(key), firstRun);
+}
+
+// The device scale rule: the interface scale for a screen W pixels wide.
+float DeviceScale(int width) {
+  if (width <= 1500) return 0.5f;
+  if (width <= 1600) return 0.67f;
+  if (width <= 1900) return 0.8f;
+  return 1.0f;
+}
+
+}  // namespace
+
+void GameManager::Created() {
+  Engine& game = engine();
+  // 1. Frame rate and room for the scene's tweens.
+  game.screen().targetFrameRate = kPlaySceneFrameRate;
+  game.tweens().SetCapacity(kTweenRoom);
+  // 2. The world object.
+  if (SceneObject* found = game.FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
+
+  KeyValueStore& files = GameStore(game);
+  const KeyValueCache settings = files.Cache(settingsFile);
+  KeyValueBatch defaults = files.BeginBatch(settingsFile);
+  // 3. The slot in use: the menu's hand-over, without a default.
+  savegameFile = SaveSlotFileName(settings.LoadInt("saveSlotSelected", -1));
+  if (savegameFile.empty()) Log("play scene: no save slot selected; this game is kept in no slot file");
+  // 4. A continued or a new game.
+  isLoadGame = settings.LoadBool("isLoadGame", false);
+  // 5.
+  LoadOrWriteDefault(settings, defaults, "autoSave", autoSave);
+
+  // 6. The new-game settings and the camera option of the slot, each only when present.
+  const KeyValueCache slot = savegameFile.empty() ? KeyValueCache() : files.Cache(savegameFile);
+  NewGameSettings chosen;
+  chosen.gameDifficulty = gameDifficulty;
+  chosen.mapSize = mapSize;
+  chosen.enemySpawnRate = enemySpawnRate;
+  chosen.supplyCrate = supplyCrate;
+  chosen.vipMode = vipMode;
+  chosen.dayNightCycle = dayNightCycle;
+  chosen.itemsQuantity = itemsQuantity;
+  chosen.gamePace = gamePace;
+  ReadNewGameSettings(slot, chosen);
+  gameDifficulty = chosen.gameDifficulty;
+  mapSize = chosen.mapSize;
+  enemySpawnRate = chosen.enemySpawnRate;
+  supplyCrate = chosen.supplyCrate;
+  vipMode = chosen.vipMode;
+  dayNightCycle = chosen.dayNightCycle;
+  itemsQuantity = chosen.itemsQuantity;
+  gamePace = chosen.gamePace;
+  isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
+
+  // 7. The technology and cost tables for gamePace come with the settlement.
+
+  // 8. The options.
+  LoadOrWriteDefault(settings, defaults, "showGrids", showGrids);
+  LoadOrWriteDefault(settings, defaults, "hasTutorialTooltips", hasTutorialTooltips);
+  LoadOrWriteDefault(settings, defaults, "mouseMainActions", mouseMainActions);
+  LoadOrWriteDefault(settings, defaults, "hasAutoStoreResources", hasAutoStoreResources);
+  LoadOrWriteDefault(settings, defaults, "confirmToScrap", confirmToScrap);
+  LoadOrWriteDefault(settings, defaults, "grayScale", grayScale);
+  LoadOrWriteDefault(settings, defaults, "isFullScreen", isFullScreen);
+  LoadOrWriteDefault(settings, defaults, "isVSync", isVSync);
+  LoadOrWriteDefault(settings, defaults, "currentResolution", currentResolution);
+  LoadOrWriteDefault(settings, defaults, "uiScale", uiScale);
+  LoadOrWriteVolume(settings, defaults, "soundFxVolume", 1.0f, soundFxVolume);
+  LoadOrWriteVolume(settings, defaults, "ambientFxVolume", 1.0f, ambientFxVolume);
+  LoadOrWriteVolume(settings, defaults, "musicFxVolume", 0.75f, musicFxVolume);
+  if (defaults.pendingCount() > 0) defaults.Commit();
+
+  // 9. A continued game's stock, or the new game's turn number in its slot.
+  if (!savegameFile.empty()) {
+    if (isLoadGame) {
+      KeyValueBatch zeros = files.BeginBatch(savegameFile);
+      auto stock = [&](std::string_view key, int& field) {
+        if (std::optional<int> v = slot.Find<int>(key)) field = *v;
+        else zeros.PutInt(std::string(key), 0);
+      };
+      stock("currentFood", currentFood);
+      stock("currentWood", currentWood);
+      stock("currentStone", currentStone);
+      stock("currentIron", currentIron);
+      stock("populationNegativeGrow", populationNegativeGrow);
+      stock("populationPositiveGrow", populationPositiveGrow);
+      stock("currentTechBeingResearch", currentTechBeingResearch);
+      if (zeros.pendingCount() > 0) zeros.Commit();
+    } else {
+      files.SaveInt(savegameFile, "turnCounter", generator != nullptr ? generator->GetTurnNumber() : 1);
+    }
+  }
+
+  // 10. - 13.
+  FirstLanguageCheck();
+  StartCoroutine("StartLocatization", StartLocatization());
+  SetInitialSettings();
+  SetScaleFactorAccordingToDevice();
+}
+
+void GameManager::FirstLanguageCheck() {
+  KeyValueStore& files = GameStore(engine());
+  if (std::optional<int> stored = files.Find<int>(settingsFile, "language")) {
+    language = *stored;
+    return;
+  }
+  language = LanguageCodeForSystemLanguage(engine().screen().systemLanguage);
+  files.SaveInt(settingsFile, "language", language);
+}
+
+void GameManager::SetInitialSettings() {
+  // The canvas of the play scene takes the interface scale. The autosave and camera-follow labels,
+  // the grayscale filter and the volumes are applied by the interface's panels and sound, which
+  // come with their own issue.
+  for (std::size_t i = 0; i < engine().rootCount(); ++i)
+    if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = uiScale;
+}
+
+void GameManager::SetScaleFactorAccordingToDevice() {
+  const float scale = DeviceScale(engine().screen().width);
+  uiScale = scale;
+  originalCanvasScale = scale;
+  for (std::size_t i = 0; i < engine().rootCount(); ++i)
+    if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = scale;
+  GameStore(engine()).SaveFloat(settingsFile, "uiScale", scale);
+}
+
+void GameManager::SceneStarted() {
+  InitiateGame();
+  if (generator == nullptr) {
+    Log("play scene: no world object tagged \"generator\"; nothing to build");
+    return;
+  }
+  if (isLoadGame) {
+    // Rebuilding a saved world comes with saved games; until then the slot is played anew.
+    Log("play scene: continuing a saved game is not available yet; a new world is made instead");
+  }
+  generator->BuildGrid();
+}
+
+void GameManager::InitiateGame() { StartCoroutine("BlackFaderIntro", BlackFaderIntro()); }
+
+Routine GameManager::BlackFaderIntro() {
+  if (BlackFader != nullptr) {
+    BlackFader->SetActive(true);
+    engine().tweens().Alpha(*BlackFader, 0.0f, kFadeSeconds);
+  }
+  // The ambient loop fades in at 0.5 s and the music starts at 3 s once sound exists; the
+  // tutorial's first page opens then too.
+  co_await WaitSeconds(kFadeSeconds);
+  if (BlackFader != nullptr) BlackFader->SetActive(false);
+}
+
+void GameManager::SetStartingValues() {
+  currentFood = 200;
+  currentWood = 20;
+  currentStone = 0;
+  currentIron = 0;
+}
+
+void GameManager::RefreshTopBarInfo() {
+  // The top bar is drawn by the interface (a later issue); the stock it shows is already set.
+}
+
+bool GameManager::IsNightTime() const {
+  if (!dayNightCycle || generator == nullptr) return false;
+  const int turn = generator->turnCounter;
+  if (turn < 48) return turn >= 43;
+  const int hour = turn % 48;
+  return hour < 12 || hour > 43;
+}
+
+}  // namespace fern

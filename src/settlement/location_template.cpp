@@ -1,0 +1,96 @@
+// The templates of a building and of an abandoned site, made from the scene values.
+//
+// Building (Location on the root), children in this order:
+//   campObject (child 0 cave, 1 building, 2 fireplace), farm, ConstructionEffect, SelectedEffect,
+//   locationTypeAndHealthDisplay (a box collider; child 0 the kind icon, 1 the health bar),
+//   InfoBar, InfoIcon, InfoText, InfoBarPop, InfoIconPop, InfoTextPop.
+// Everything but campObject starts hidden: the set-up operations show what the building is.
+// Site (AbandonedLocation on the root): child 0 the site's sprite.
+#include "common/engine/collider.h"
+#include "common/engine/engine.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/text_mesh.h"
+#include "settlement/abandoned_location.h"
+#include "settlement/location.h"
+#include "world/scene_values.h"
+#include "world/templates.h"
+
+namespace fern {
+
+namespace {
+
+SceneObject& SpriteChild(Engine& engine, SceneObject& parent, const char* name, Sprite sprite, bool shown,
+                         Vec3 localPosition = {}) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.SetLocalPosition(localPosition);
+  o.AddComponent<SpriteRenderer>().sprite = sprite;
+  o.SetActive(shown);
+  return o;
+}
+
+SceneObject& TextChild(Engine& engine, SceneObject& parent, const char* name, Vec3 localPosition) {
+  SceneObject& o = engine.CreateObject(name, &parent);
+  o.SetLocalPosition(localPosition);
+  TextMesh& text = o.AddComponent<TextMesh>();
+  text.fontSize = 14.0f;
+  text.sortingOrder = 30100;  // a label reads over the map
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& values, SceneObject& holder) {
+  const LocationTemplateValues& look = values.location;
+  SceneObject& root = engine.CreateObject("location", &holder);
+  Location& location = root.AddComponent<Location>();
+
+  SceneObject& camp = engine.CreateObject("campObject", &root);
+  SpriteChild(engine, camp, "cave", look.caveSprite, false);
+  SpriteChild(engine, camp, "building", Sprite{}, false);
+  SpriteChild(engine, camp, "fireplace", look.fireplaceSprite, false);
+  location.campObject = &camp;
+  location.farm = &SpriteChild(engine, root, "farm", TableSprite(values.generator.farmSprites, 0), false);
+  location.ConstructionEffect = &SpriteChild(engine, root, "ConstructionEffect", look.constructionSprite, false,
+                                             {0.0f, 14.0f, 0.0f});
+  location.SelectedEffect = &SpriteChild(engine, root, "SelectedEffect", look.selectedSprite, false);
+
+  SceneObject& display = engine.CreateObject("locationTypeAndHealthDisplay", &root);
+  display.SetLocalPosition({0.0f, 34.0f, 0.0f});
+  display.SetLocalScale({0.3f, 0.3f, 1.0f});
+  Collider2D& collider = display.AddComponent<Collider2D>();
+  collider.size = {100.0f, 30.0f};
+  collider.SetEnabled(false);
+  display.SetActive(false);
+  location.locationTypeAndHealthDisplay = &display;
+  location.locationTypeDisplay = &SpriteChild(engine, display, "locationTypeDisplay", Sprite{}, true,
+                                              {-70.0f, 0.0f, 0.0f});
+  SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true);
+  bar.GetComponent<SpriteRenderer>()->color = {0.2f, 0.8f, 0.25f, 1.0f};
+  bar.SetLocalScale({100.0f, 10.0f, 0.0f});
+  location.locationHealthDisplay = &bar;
+
+  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, {0.0f, 48.0f, 0.0f});
+  location.InfoBar->SetLocalScale({70.0f, 16.0f, 1.0f});
+  location.InfoBar->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, {-30.0f, 48.0f, 0.0f});
+  location.InfoText = &TextChild(engine, root, "InfoText", {5.0f, 48.0f, 0.0f});
+  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, {0.0f, 64.0f, 0.0f});
+  location.InfoBarPop->SetLocalScale({40.0f, 16.0f, 1.0f});
+  location.InfoBarPop->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
+  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, {-14.0f, 64.0f, 0.0f});
+  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", {8.0f, 64.0f, 0.0f});
+  return root;
+}
+
+SceneObject& BuildAbandonedLocationTemplate(Engine& engine, const GameplaySceneValues& values,
+                                            SceneObject& holder) {
+  SceneObject& root = engine.CreateObject("abandonedLocation", &holder);
+  AbandonedLocation& site = root.AddComponent<AbandonedLocation>();
+  site.abandonedLocation =
+      &SpriteChild(engine, root, "sprite", TableSprite(values.generator.abandonedLocationSprites, 0), true);
+  return root;
+}
+
+}  // namespace fern

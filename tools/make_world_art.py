@@ -1,0 +1,800 @@
+#!/usr/bin/env python3
+"""Writes the world map's pictures (flat SVGs) under content/art/ and their manifest entries.
+
+Every size is in map units: a map cell is 100 units wide (115.47 tall, a pointy-top hexagon), the
+unit the cell template's child positions are given in, and a sprite's SVG viewBox is its manifest
+size. The manifest's pixelsPerUnit is 1, so an SVG is rasterised at 2 pixels a unit (200 a cell),
+sharp up to the closest zoom. One palette for everything,
+a dark outline around each figure so it reads on any ground, transparent backgrounds.
+
+Run from anywhere after changing a drawing:
+    python3 tools/make_world_art.py
+It rewrites the files it owns and the manifest entries it names; other manifest entries stay.
+"""
+import json
+import math
+import pathlib
+import random
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent / "content" / "art"
+CELL_W, CELL_H = 100.0, 115.47
+CX, CY = 50.0, 57.735
+
+# --- Palette -------------------------------------------------------------------------------------
+INK = "#2B2419"          # outlines
+GRASS = ["#7DA955", "#86B05C", "#76A24F", "#8EB564"]
+DIRT = ["#B2935F", "#A88955", "#BB9C68", "#A28150"]
+BARK, BARK_DARK, WOOD = "#7A5230", "#5A3A20", "#D8B884"
+PINE, PINE_LIGHT = "#2E6640", "#3F7E50"
+LEAF, LEAF_LIGHT = "#4F9A3A", "#70B24E"
+JUNGLE, JUNGLE_LIGHT = "#2E9C7A", "#5CC49A"
+STONE, STONE_LIGHT, STONE_DARK = "#8E9196", "#B5B8BC", "#63676D"
+RUST, RUST_LIGHT = "#9C4A28", "#D07A3C"
+WATER, WATER_LIGHT, WATER_EDGE = "#3F86C6", "#72B4E6", "#2C5F92"
+BERRY = "#D7303A"
+
+manifest = {}  # name -> entry
+
+
+def fmt(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
+def pts(points):
+    return " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+
+
+def write(rel, w, h, body):
+    path = ROOT / rel
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(w)}" height="{fmt(h)}" '
+        f'viewBox="0 0 {fmt(w)} {fmt(h)}">\n{body}\n</svg>\n')
+
+
+def sprite(name, rel, w, h, body, pivot=None):
+    """One SVG sprite of w x h cell units; pivot as the manifest takes it (0..1 from bottom-left)."""
+    write(rel, w, h, body)
+    entry = {"file": rel, "size": [round(w, 2), round(h, 2)]}
+    if pivot:
+        entry["pivot"] = list(pivot)
+    manifest[name] = entry
+
+
+def shape(name, kind, color, size):
+    manifest[name] = {"shape": kind, "color": color, "size": [round(v * 100, 2) for v in size]}
+
+
+def glyph(name, text, size, color=None):
+    entry = {"glyph": text, "size": [round(v * 100, 2) for v in size]}
+    if color:
+        entry["color"] = color
+    manifest[name] = entry
+
+
+def outlined(shapes, width=4):
+    """Shapes drawn twice: first all in ink with a wide stroke, then filled on top, so a figure made
+    of several pieces gets one outline around its silhouette."""
+    under = "".join(s.replace("FILL", INK).replace("/>", f' stroke="{INK}" stroke-width="{width}" '
+                                                           'stroke-linejoin="round"/>') for s in shapes)
+    over = "".join(s.replace("FILL", s_fill(s)) for s in shapes)
+    return under + over
+
+
+def s_fill(s):
+    return s.split('data-fill="')[1].split('"')[0]
+
+
+def el(tag, fill, **attrs):
+    """An element whose fill the outline pass can swap (fill="FILL", colour kept in data-fill)."""
+    a = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items())
+    return f'<{tag} data-fill="{fill}" fill="FILL" {a}/>'
+
+
+def hex_points(cx=CX, cy=CY, w=CELL_W, h=CELL_H, k=1.0):
+    return [(cx + dx * w * k, cy + dy * h * k) for dx, dy in
+            [(0, -0.5), (0.5, -0.25), (0.5, 0.25), (0, 0.5), (-0.5, 0.25), (-0.5, -0.25)]]
+
+
+# --- Ground ----------------------------------------------------------------------------------------
+# The ground is flat procedural hexes (cheap and seamless); the texture comes from the overlays.
+def ground():
+    shape("cellGround", "hex", GRASS[0], [1.0, 1.1547])
+    shape("cellOutline", "hexOutline", "#1E1A1270", [1.0, 1.1547])
+    for i, c in enumerate(GRASS):
+        shape(f"ground_{i}", "hex", c, [1.0, 1.1547])
+    for i, c in enumerate(DIRT):
+        shape(f"dirtyGround_{i}", "hex", c, [1.0, 1.1547])
+
+
+def inside(rng, r=34):
+    """A random point well inside the hexagon."""
+    a, d = rng.uniform(0, 2 * math.pi), r * math.sqrt(rng.random())
+    return CX + d * math.cos(a), CY + d * math.sin(a) * 0.95
+
+
+def deformation():
+    rng = random.Random(11)
+    looks = []
+    # 0: worn patch, 1: cracks, 2: pebbles, 3: mound with shadow, 4: puddle of darker earth
+    b = []
+    for _ in range(3):
+        x, y = inside(rng, 26)
+        b.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(rng.uniform(12, 20))}" ry="{fmt(rng.uniform(6, 10))}" '
+                 f'fill="#6B5332" opacity="0.28"/>')
+    looks.append("".join(b))
+    b = []
+    for _ in range(3):
+        x, y = inside(rng, 24)
+        path = f"M{fmt(x)},{fmt(y)}"
+        for _ in range(4):
+            x += rng.uniform(4, 9) * rng.choice([-1, 1])
+            y += rng.uniform(2, 6)
+            path += f" L{fmt(x)},{fmt(y)}"
+        b.append(f'<path d="{path}" fill="none" stroke="#4B3A22" stroke-width="1.6" opacity="0.55"/>')
+    looks.append("".join(b))
+    b = []
+    for _ in range(9):
+        x, y = inside(rng, 32)
+        r = rng.uniform(1.8, 3.6)
+        b.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y + 1)}" rx="{fmt(r)}" ry="{fmt(r * 0.6)}" fill="#3C3326" opacity="0.35"/>'
+                 f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r)}" ry="{fmt(r * 0.7)}" fill="#C9C2B2"/>')
+    looks.append("".join(b))
+    b = (f'<ellipse cx="{CX}" cy="{CY + 10}" rx="24" ry="9" fill="#3F3220" opacity="0.25"/>'
+         f'<ellipse cx="{CX}" cy="{CY + 5}" rx="22" ry="10" fill="#9D8353" opacity="0.7"/>'
+         f'<ellipse cx="{CX - 4}" cy="{CY + 2}" rx="12" ry="5" fill="#BFA677" opacity="0.6"/>')
+    looks.append(b)
+    b = (f'<path d="M26,62 C30,48 52,44 66,50 C80,56 76,72 60,74 C44,77 22,74 26,62 Z" fill="#5A4A2E" opacity="0.3"/>'
+         f'<path d="M34,62 C38,54 52,53 60,57 C68,61 64,68 54,69 C44,70 32,68 34,62 Z" fill="#4A3C24" opacity="0.25"/>')
+    looks.append(b)
+    for i, body in enumerate(looks):
+        sprite(f"deformation_{i}", f"world/deformation_{i}.svg", CELL_W, CELL_H, body)
+
+
+def tuft(x, y, s, color, dark):
+    blades = []
+    for k in range(5):
+        a = -0.9 + 0.45 * k
+        tx, ty = x + math.sin(a) * 9 * s, y - math.cos(a) * 11 * s
+        blades.append(f'<path d="M{fmt(x - 2 * s)},{fmt(y)} Q{fmt(x + math.sin(a) * 3 * s)},{fmt(y - 6 * s)} '
+                      f'{fmt(tx)},{fmt(ty)} Q{fmt(x + math.sin(a) * 4 * s + 1)},{fmt(y - 5 * s)} {fmt(x + 2 * s)},{fmt(y)} Z" '
+                      f'fill="{color if k % 2 else dark}"/>')
+    return "".join(blades)
+
+
+def flower(x, y, s, petal, heart="#F5D547"):
+    b = f'<path d="M{fmt(x)},{fmt(y + 8 * s)} L{fmt(x)},{fmt(y)}" stroke="#4F7F32" stroke-width="{fmt(1.4 * s)}"/>'
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        b += f'<circle cx="{fmt(x + math.cos(a) * 2.6 * s)}" cy="{fmt(y + math.sin(a) * 2.6 * s)}" r="{fmt(2.1 * s)}" fill="{petal}"/>'
+    return b + f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(1.5 * s)}" fill="{heart}"/>'
+
+
+def vegetation():
+    rng = random.Random(7)
+    greens = [("#5E9240", "#4B7D33"), ("#8DB84E", "#6E9A3A"), ("#A5C25A", "#82A544")]
+    petals = ["#FFFFFF", "#F3D23B", "#B77FD6", "#F08AB0", "#FF8F3F"]
+    for i in range(15):
+        b = []
+        kind = i % 5
+        n = 2 + i % 3
+        for k in range(n):
+            x, y = inside(rng, 30)
+            g, d = greens[(i + k) % 3]
+            if kind in (0, 1, 2):
+                b.append(tuft(x, y, rng.uniform(0.8, 1.2), g, d))
+            if kind in (1, 3) or (kind == 2 and k == 0):
+                fx, fy = inside(rng, 28)
+                b.append(flower(fx, fy, rng.uniform(0.9, 1.2), petals[(i + k) % len(petals)]))
+            if kind == 3:
+                b.append(tuft(x, y, 0.7, g, d))
+            if kind == 4:
+                # a clover patch or a few mushrooms
+                if k % 2 == 0:
+                    for m in range(3):
+                        cx, cy = x + m * 4 - 4, y + (m % 2) * 2
+                        b.append(f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="3.2" fill="{g}"/>'
+                                 f'<circle cx="{fmt(cx + 1)}" cy="{fmt(cy - 1)}" r="1.4" fill="{d}"/>')
+                else:
+                    b.append(f'<rect x="{fmt(x - 1.2)}" y="{fmt(y - 4)}" width="2.4" height="5" fill="#EFE6D2"/>'
+                             f'<path d="M{fmt(x - 5)},{fmt(y - 3.5)} Q{fmt(x)},{fmt(y - 11)} {fmt(x + 5)},{fmt(y - 3.5)} Z" fill="#B9442E"/>'
+                             f'<circle cx="{fmt(x - 1.5)}" cy="{fmt(y - 6)}" r="0.9" fill="#FFFFFF"/>')
+        sprite(f"vegetation_{i}", f"world/vegetation_{i}.svg", CELL_W, CELL_H, "".join(b))
+
+
+def high_vegetation():
+    rng = random.Random(21)
+    looks = []
+    # 0: tall grass meadow, 1: reeds and scrub, 2: low shrubs with tall grass
+    for v in range(3):
+        b = [f'<ellipse cx="{CX}" cy="{CY + 8}" rx="40" ry="26" fill="#4E7A2C" opacity="0.35"/>']
+        spots = sorted([inside(rng, 32) for _ in range(11)], key=lambda p: p[1])
+        for k, (x, y) in enumerate(spots):
+            if v == 1 and k % 3 == 0:
+                # a reed with its brown head
+                b.append(f'<path d="M{fmt(x)},{fmt(y + 4)} L{fmt(x + 1)},{fmt(y - 20)}" stroke="#6D8A35" stroke-width="1.8"/>'
+                         f'<rect x="{fmt(x - 1.2)}" y="{fmt(y - 27)}" width="4" height="9" rx="2" fill="#7B5231"/>')
+            elif v == 2 and k % 3 == 1:
+                b.append(outlined([el("circle", "#4F8A35", cx=fmt(x), cy=fmt(y - 5), r="8"),
+                                   el("circle", "#66A143", cx=fmt(x - 3), cy=fmt(y - 8), r="4")], 2.4))
+            s = rng.uniform(1.3, 1.8)
+            b.append(tuft(x, y + 4, s, "#A3C24E" if (k + v) % 2 else "#8CB044", "#6A9236"))
+        looks.append("".join(b))
+    for i, body in enumerate(looks):
+        sprite(f"highVegetation_{i}", f"world/highVegetation_{i}.svg", CELL_W, CELL_H, body)
+
+
+def bushes():
+    base = [el("ellipse", "#3F7330", cx="50", cy="62", rx="26", ry="18"),
+            el("circle", "#4C8A3A", cx="38", cy="56", r="13"),
+            el("circle", "#55963F", cx="60", cy="52", r="14"),
+            el("circle", "#4C8A3A", cx="50", cy="46", r="12")]
+    shadow = f'<ellipse cx="50" cy="80" rx="28" ry="6" fill="#000000" opacity="0.18"/>'
+    berries = "".join(
+        f'<circle cx="{x}" cy="{y}" r="3.6" fill="{BERRY}" stroke="#7A1118" stroke-width="1"/>'
+        f'<circle cx="{x - 1}" cy="{y - 1.2}" r="1.1" fill="#FFB4B4"/>'
+        for x, y in [(36, 55), (45, 48), (57, 50), (64, 58), (50, 62), (40, 66), (60, 68), (70, 52), (31, 62)])
+    sprite("bush_ripe", "world/bush_ripe.svg", CELL_W, CELL_H, shadow + outlined(base, 3) + berries)
+    twigs = "".join(
+        f'<path d="M50,78 Q{x0},{y0} {x1},{y1}" fill="none" stroke="{BARK_DARK}" stroke-width="2.6" stroke-linecap="round"/>'
+        for x0, y0, x1, y1 in [(40, 62, 28, 50), (46, 58, 40, 38), (54, 58, 60, 36), (62, 62, 74, 48), (50, 60, 51, 42)])
+    leaves = "".join(f'<ellipse cx="{x}" cy="{y}" rx="3.4" ry="2" fill="#6C8A3C" transform="rotate({r} {x} {y})"/>'
+                     for x, y, r in [(30, 51, -30), (41, 40, 20), (59, 38, -20), (72, 49, 30), (52, 45, 0)])
+    sprite("bush_bare", "world/bush_bare.svg", CELL_W, CELL_H, shadow + twigs + leaves)
+
+
+# --- Trees and stumps ------------------------------------------------------------------------------
+TREE_W, TREE_H = 56.0, 80.0
+TREE_PIVOT = [0.5, 0.06]  # the foot of the trunk sits on the tree's position
+
+
+def tree_shadow(w=22):
+    return f'<ellipse cx="28" cy="76" rx="{w}" ry="4" fill="#000000" opacity="0.22"/>'
+
+
+def pine(v):
+    trunk = el("rect", BARK, x="24.5", y="62", width="7", height="14", rx="1.5")
+    tiers = []
+    layers = [(64, 26, 18), (50, 22, 17), (37, 17, 15)] if v == 0 else [(66, 20, 16), (53, 18, 15), (41, 15, 14), (30, 11, 12)]
+    for base, half, height in layers:
+        tiers.append(el("polygon", PINE, points=pts([(28 - half, base), (28 + half, base), (28, base - height - 12)])))
+    top = layers[-1][0] - layers[-1][2] - 12
+    light = "".join(f'<polygon points="{pts([(28, b - h - 10), (28 + hw * 0.55, b - 2), (28, b - 4)])}" fill="{PINE_LIGHT}"/>'
+                    for b, hw, h in layers)
+    return tree_shadow(18) + outlined([trunk] + tiers, 3) + light + (
+        f'<circle cx="28" cy="{fmt(top + 2)}" r="1.6" fill="{PINE_LIGHT}"/>')
+
+
+def broadleaf(v):
+    trunk = [el("path", BARK, d="M24,76 L25,52 L20,44 L25,46 L28,40 L31,46 L36,43 L31,52 L32,76 Z")]
+    if v == 0:
+        crown = [el("circle", LEAF, cx="28", cy="30", r="22"), el("circle", LEAF, cx="14", cy="40", r="11"),
+                 el("circle", LEAF, cx="42", cy="40", r="11")]
+        light = [(20, 22, 9), (34, 26, 7), (12, 38, 5), (40, 36, 5)]
+    else:
+        crown = [el("circle", LEAF, cx="18", cy="34", r="14"), el("circle", LEAF, cx="38", cy="32", r="15"),
+                 el("circle", LEAF, cx="28", cy="18", r="14"), el("circle", LEAF, cx="28", cy="40", r="12")]
+        light = [(22, 14, 7), (34, 26, 7), (13, 30, 6)]
+    spots = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{LEAF_LIGHT}"/>' for x, y, r in light)
+    return tree_shadow(20) + outlined(trunk + crown, 3) + spots
+
+
+def jungle(v):
+    b = tree_shadow(20)
+    if v == 0:
+        # a palm: a curved trunk and drooping fronds
+        trunk = el("path", "#8A6A3E", d="M26,76 Q22,50 30,24 L35,25 Q29,50 33,76 Z")
+        fronds = []
+        for a in (-150, -115, -70, -30, 5, 200):
+            r = math.radians(a)
+            ex, ey = 32 + math.cos(r) * 25, 24 + math.sin(r) * 16 + 10
+            mx, my = 32 + math.cos(r) * 14, 24 + math.sin(r) * 14 - 6
+            fronds.append(el("path", JUNGLE, d=f"M32,24 Q{fmt(mx)},{fmt(my - 4)} {fmt(ex)},{fmt(ey)} Q{fmt(mx)},{fmt(my + 4)} 32,26 Z"))
+        b += outlined([trunk] + fronds, 3)
+        b += "".join(f'<path d="M{28 + k * 3},{70 - k * 12} l6,-1" stroke="#5E4424" stroke-width="1.2"/>' for k in range(4))
+        b += '<circle cx="30" cy="28" r="2.6" fill="#6B4A22"/><circle cx="35" cy="29" r="2.6" fill="#6B4A22"/>'
+    else:
+        # a dense jungle clump: big split leaves fanning from the ground
+        leaves = []
+        for a, l in [(-160, 26), (-130, 32), (-105, 36), (-80, 36), (-55, 32), (-25, 26)]:
+            r = math.radians(a)
+            ex, ey = 28 + math.cos(r) * l * 0.8, 74 + math.sin(r) * l * 1.45
+            nx, ny = -math.sin(r) * 7, math.cos(r) * 7
+            mx, my = (28 + ex) / 2, (74 + ey) / 2
+            leaves.append(el("path", JUNGLE if a % 2 else "#279070",
+                             d=f"M28,74 Q{fmt(mx + nx)},{fmt(my + ny)} {fmt(ex)},{fmt(ey)} Q{fmt(mx - nx)},{fmt(my - ny)} 28,74 Z"))
+        b += outlined(leaves, 3)
+        for a, l in [(-130, 32), (-80, 36), (-25, 26), (-105, 36), (-55, 32)]:
+            r = math.radians(a)
+            ex, ey = 28 + math.cos(r) * l * 0.7, 74 + math.sin(r) * l * 1.3
+            b += f'<path d="M28,74 L{fmt(ex)},{fmt(ey)}" stroke="{JUNGLE_LIGHT}" stroke-width="1.4"/>'
+        b += '<circle cx="20" cy="52" r="2.8" fill="#F0A23A"/><circle cx="38" cy="48" r="2.4" fill="#E2503A"/>'
+    return b
+
+
+STUMP_W, STUMP_H = 34.0, 26.0
+
+
+def stump(kind):
+    bark = {"A": BARK_DARK, "B": BARK, "C": "#8A6A3E"}[kind]
+    b = f'<ellipse cx="17" cy="22" rx="15" ry="3.5" fill="#000000" opacity="0.22"/>'
+    b += outlined([el("path", bark, d="M6,10 L6,21 Q17,26 28,21 L28,10 Z"),
+                   el("ellipse", WOOD, cx="17", cy="10", rx="11", ry="4.5")], 2.4)
+    b += '<ellipse cx="17" cy="10" rx="6" ry="2.3" fill="none" stroke="#A88350" stroke-width="1"/>'
+    if kind == "A":
+        b += f'<path d="M8,22 l-3,3 M26,22 l3,3" stroke="{PINE}" stroke-width="1.6"/>'
+    if kind == "B":
+        b += '<path d="M27,14 q5,-4 6,-9" fill="none" stroke="#5E8F3A" stroke-width="1.6"/><circle cx="33" cy="5" r="2" fill="#5E8F3A"/>'
+    if kind == "C":
+        b += '<path d="M9,10 l-2,-4 M13,8 l-1,-5 M21,8 l1,-5 M25,10 l2,-4" stroke="#B08A58" stroke-width="1.4"/>'
+    return b
+
+
+def trees():
+    drawings = [pine(0), pine(1), broadleaf(0), broadleaf(1), jungle(0), jungle(1)]
+    for i, body in enumerate(drawings):
+        sprite(f"tree_{i}", f"world/tree_{i}.svg", TREE_W, TREE_H, body, TREE_PIVOT)
+    for i, kind in enumerate("AABBCC"):
+        sprite(f"stump_{i}", f"world/stump_{i}.svg", STUMP_W, STUMP_H, stump(kind), [0.5, 0.15])
+
+
+# --- Stones, iron, ruin -------------------------------------------------------------------------
+def boulder(x, y, rx, ry, light=True):
+    shapes = [el("path", STONE, d=f"M{fmt(x - rx)},{fmt(y)} Q{fmt(x - rx)},{fmt(y - ry * 1.3)} {fmt(x)},{fmt(y - ry)} "
+                                  f"Q{fmt(x + rx)},{fmt(y - ry * 1.1)} {fmt(x + rx)},{fmt(y)} Z")]
+    hi = (f'<path d="M{fmt(x - rx * 0.6)},{fmt(y - ry * 0.45)} Q{fmt(x - rx * 0.4)},{fmt(y - ry * 0.95)} '
+          f'{fmt(x + rx * 0.1)},{fmt(y - ry * 0.85)}" fill="none" stroke="{STONE_LIGHT}" stroke-width="2.6" stroke-linecap="round"/>'
+          if light else "")
+    return shapes, hi
+
+
+def stones():
+    layouts = [
+        [(30, 46, 18, 20), (56, 48, 22, 28), (44, 50, 10, 10)],
+        [(24, 48, 14, 14), (46, 48, 18, 24), (66, 48, 14, 16)],
+        [(38, 48, 24, 30), (64, 50, 12, 12), (20, 50, 9, 8)],
+    ]
+    for i, layout in enumerate(layouts):
+        shapes, his = [], ""
+        for x, y, rx, ry in layout:
+            s, h = boulder(x, y, rx, ry)
+            shapes += s
+            his += h
+        cracks = f'<path d="M{layout[1][0] - 3},{layout[1][1] - 6} l4,-6 l-2,-5" fill="none" stroke="{STONE_DARK}" stroke-width="1.4"/>'
+        b = '<ellipse cx="44" cy="50" rx="36" ry="5" fill="#000000" opacity="0.22"/>' + outlined(shapes, 3) + his + cracks
+        sprite(f"stone_{i}", f"world/stone_{i}.svg", 88, 56, b, [0.5, 0.12])
+
+
+def iron_vein():
+    b = '<ellipse cx="50" cy="66" rx="32" ry="12" fill="#5B3A22" opacity="0.35"/>'
+    shapes = [el("polygon", "#6E5446", points=pts([(24, 68), (30, 52), (42, 48), (48, 58), (44, 70)])),
+              el("polygon", "#7A5C4A", points=pts([(46, 70), (50, 50), (62, 42), (74, 54), (72, 70)])),
+              el("polygon", "#6E5446", points=pts([(36, 76), (40, 66), (52, 66), (56, 78)]))]
+    b += outlined(shapes, 3)
+    b += "".join(f'<path d="{d}" fill="none" stroke="{c}" stroke-width="{w}" stroke-linecap="round"/>'
+                 for d, c, w in [("M30,58 L38,54 L44,60", RUST_LIGHT, 3), ("M52,60 L60,50 L68,56", RUST_LIGHT, 3),
+                                 ("M42,72 L50,70", RUST, 2.6), ("M56,66 L66,62", RUST, 2.6)])
+    b += "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#E6E8EC"/>' for x, y in [(36, 56), (62, 48), (48, 70)])
+    sprite("ironVein", "world/ironVein.svg", CELL_W, CELL_H, b)
+
+
+def ruin():
+    sh = [el("polygon", "#A7A196", points=pts([(8, 62), (8, 36), (14, 30), (18, 38), (22, 34), (26, 62)])),
+          el("rect", "#B9B3A7", x="34", y="20", width="12", height="42"),
+          el("rect", "#C6C0B4", x="31", y="16", width="18", height="6"),
+          el("polygon", "#A7A196", points=pts([(54, 62), (54, 40), (60, 46), (64, 36), (70, 42), (74, 40), (74, 62)])),
+          el("rect", "#9C968A", x="74", y="54", width="12", height="8", transform="rotate(-12 80 58)")]
+    b = '<ellipse cx="46" cy="62" rx="42" ry="6" fill="#000000" opacity="0.22"/>' + outlined(sh, 3)
+    b += "".join(f'<path d="{d}" fill="none" stroke="#7E786C" stroke-width="1.3"/>'
+                 for d in ["M8,48 L26,48", "M54,52 L74,52", "M64,52 L64,62", "M17,48 L17,62", "M38,26 L38,58", "M42,26 L42,58"])
+    b += '<path d="M10,62 q4,-8 8,0 M56,62 q3,-6 6,0" fill="#5E8F3A"/>'
+    sprite("ruin", "world/ruin.svg", 92, 68, b, [0.5, 0.1])
+
+
+# --- River -----------------------------------------------------------------------------------------
+# Edge midpoints of the cell (SVG y down) by the direction the course leaves through.
+EDGE = {
+    "E": (100.0, CY), "W": (0.0, CY),
+    "NE": (75.0, CY - 43.30), "NW": (25.0, CY - 43.30),
+    "SE": (75.0, CY + 43.30), "SW": (25.0, CY + 43.30),
+}
+COURSES = [("NE", "SW"), ("SW", "E"), ("W", "E"), ("W", "NE"), ("NW", "SE"), ("NW", "SW"),
+           ("NE", "SE"), ("W", "SE"), ("NW", "E")]
+FORDS = {9: ("W", "E"), 10: ("NE", "SW"), 11: ("NW", "SE")}
+
+
+def course_path(a, b):
+    (x0, y0), (x1, y1) = EDGE[a], EDGE[b]
+    return f"M{fmt(x0)},{fmt(y0)} Q{fmt(CX)},{fmt(CY)} {fmt(x1)},{fmt(y1)}"
+
+
+def river_body(a, b):
+    d = course_path(a, b)
+    return (f'<path d="{d}" fill="none" stroke="#6E5A34" stroke-width="44" opacity="0.45"/>'
+            f'<path d="{d}" fill="none" stroke="{WATER_EDGE}" stroke-width="38"/>'
+            f'<path d="{d}" fill="none" stroke="{WATER}" stroke-width="33"/>'
+            f'<path d="{d}" fill="none" stroke="{WATER_LIGHT}" stroke-width="6" stroke-dasharray="9 13" opacity="0.8"/>')
+
+
+def river():
+    for i, (a, b) in enumerate(COURSES):
+        sprite(f"river_{i}", f"world/river_{i}.svg", CELL_W, CELL_H, river_body(a, b))
+    for i, (a, b) in FORDS.items():
+        (x0, y0), (x1, y1) = EDGE[a], EDGE[b]
+        ux, uy = (x1 - x0), (y1 - y0)
+        n = math.hypot(ux, uy)
+        px, py = -uy / n, ux / n  # across the stream
+        body = river_body(a, b)
+        # a sandy shallow band and a row of stepping stones across the stream
+        body += (f'<path d="M{fmt(CX - px * 21)},{fmt(CY - py * 21)} L{fmt(CX + px * 21)},{fmt(CY + py * 21)}" '
+                 f'stroke="#D8C58F" stroke-width="18" opacity="0.75"/>')
+        for k in (-2, -1, 0, 1, 2):
+            sx, sy = CX + px * k * 8.5, CY + py * k * 8.5
+            body += (f'<ellipse cx="{fmt(sx)}" cy="{fmt(sy + 1)}" rx="4.6" ry="3.4" fill="{INK}"/>'
+                     f'<ellipse cx="{fmt(sx)}" cy="{fmt(sy)}" rx="4" ry="3" fill="{STONE_LIGHT}"/>')
+        sprite(f"river_{i}", f"world/river_{i}.svg", CELL_W, CELL_H, body)
+    fish = ('<ellipse cx="20" cy="13" rx="18" ry="8" fill="none" stroke="#D9F1FF" stroke-width="2" opacity="0.9"/>'
+            + outlined([el("path", "#F28C2E", d="M8,12 Q17,3 28,12 Q17,20 8,12 Z"),
+                        el("polygon", "#F28C2E", points="27,12 35,6 35,18")], 2.4)
+            + '<circle cx="13" cy="10.5" r="1.5" fill="#2B2419"/><path d="M18,8 q3,4 0,8" fill="none" stroke="#C45F12" stroke-width="1.2"/>')
+    sprite("fishMarker", "world/fishMarker.svg", 40, 24, fish)
+
+
+# --- Fog ---------------------------------------------------------------------------------------------
+def fog():
+    rng = random.Random(5)
+    w, h = 128.0, 140.0
+    cx, cy = w / 2, h / 2 + 4
+    for i in range(4):
+        b = f'<polygon points="{pts(hex_points(cx, cy, CELL_W, CELL_H, 1.1))}" fill="#C9CFD6"/>'
+        for k in range(9):
+            a = 2 * math.pi * (k + rng.random() * 0.5) / 9
+            r = rng.uniform(17, 23)
+            x, y = cx + math.cos(a) * 44, cy + math.sin(a) * 48
+            b += f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="#D2D8DE"/>'
+        for k in range(4):
+            x, y = cx + rng.uniform(-22, 22), cy + rng.uniform(-26, 20)
+            b += f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(rng.uniform(14, 20))}" fill="#E1E5EA"/>'
+        b += f'<ellipse cx="{fmt(cx - 10)}" cy="{fmt(cy - 14)}" rx="20" ry="8" fill="#F0F2F5" opacity="0.8"/>'
+        sprite(f"fog_{i}", f"world/fog_{i}.svg", w, h, b)
+
+
+# --- Sites and the cave -------------------------------------------------------------------------------
+def sites():
+    # 0: abandoned house, a hut with a fallen-in roof
+    sh = [el("rect", "#8C6A44", x="14", y="34", width="52", height="28"),
+          el("polygon", "#B58E4E", points=pts([(8, 36), (34, 10), (50, 24), (44, 30), (62, 26), (72, 36)])),
+          el("rect", "#3A2A1A", x="32", y="42", width="14", height="20")]
+    b = '<ellipse cx="40" cy="62" rx="38" ry="5" fill="#000000" opacity="0.22"/>' + outlined(sh, 3)
+    b += '<path d="M18,40 L28,40 M52,40 L62,50 M58,38 L64,44" stroke="#5E462C" stroke-width="2"/>'
+    b += '<path d="M50,24 L58,18 M44,30 L40,22" stroke="#8C6A3A" stroke-width="2.4"/>'
+    b += '<path d="M66,62 l6,-4 l4,4" fill="none" stroke="#8C6A44" stroke-width="3"/>'
+    sprite("abandonedSite_0", "world/abandonedSite_0.svg", 80, 66, b, [0.5, 0.1])
+    # 1: weapons cache, a lashed crate with spears and an axe
+    sh = [el("path", "#7A5230", d="M8,56 L36,8 L40,10 L12,58 Z"),
+          el("path", "#7A5230", d="M64,58 L40,10 L44,8 L68,56 Z"),
+          el("polygon", "#B8BCC2", points="36,8 40,0 41,11"), el("polygon", "#B8BCC2", points="40,10 42,0 45,9"),
+          el("rect", "#9A6B3A", x="16", y="34", width="44", height="24", rx="2"),
+          el("path", "#6A4A2A", d="M58,34 L74,20 L77,23 L62,38 Z"),
+          el("path", "#A5A9AF", d="M70,14 Q82,16 80,28 L72,22 Z")]
+    b = '<ellipse cx="40" cy="58" rx="36" ry="5" fill="#000000" opacity="0.22"/>' + outlined(sh, 3)
+    b += '<path d="M16,42 L60,42 M16,50 L60,50 M30,34 L30,58 M46,34 L46,58" stroke="#6A4A2A" stroke-width="1.6"/>'
+    b += '<path d="M18,38 L58,54" stroke="#D8C08A" stroke-width="2"/>'
+    sprite("abandonedSite_1", "world/abandonedSite_1.svg", 84, 62, b, [0.5, 0.1])
+    # 2: science place, a carved standing stone with a glowing crystal and a small stone ring
+    sh = [el("path", "#8F949C", d="M28,60 L30,14 Q40,4 50,14 L52,60 Z"),
+          el("ellipse", "#80858C", cx="10", cy="58", rx="7", ry="5"),
+          el("ellipse", "#80858C", cx="70", cy="58", rx="7", ry="5"),
+          el("polygon", "#7FE3F0", points=pts([(40, 2), (46, 12), (40, 22), (34, 12)]))]
+    b = ('<ellipse cx="40" cy="60" rx="38" ry="6" fill="#000000" opacity="0.22"/>'
+         '<circle cx="40" cy="12" r="13" fill="#9FEFFF" opacity="0.35"/>' + outlined(sh, 3))
+    b += '<path d="M36,28 L44,28 M40,28 L40,36 M34,42 a6,6 0 1,0 12,0 a6,6 0 1,0 -12,0 M37,52 L43,52" fill="none" stroke="#4FC3D6" stroke-width="2"/>'
+    b += '<polygon points="40,6 43,12 40,18 37,12" fill="#E8FDFF"/>'
+    sprite("abandonedSite_2", "world/abandonedSite_2.svg", 80, 66, b, [0.5, 0.1])
+
+
+def cave():
+    sh = [el("path", "#7D746A", d="M4,72 Q6,36 30,26 Q46,8 66,20 Q92,26 96,72 Z"),
+          el("path", "#948A7E", d="M18,40 Q34,22 50,28 Q40,36 30,38 Z"),
+          el("path", "#1C1712", d="M34,72 Q34,44 52,42 Q68,44 68,72 Z")]
+    b = '<ellipse cx="50" cy="72" rx="48" ry="7" fill="#000000" opacity="0.25"/>' + outlined(sh, 3)
+    b += '<path d="M22,30 q10,-10 22,-10 q-4,-6 12,-8 q12,0 18,8 q-14,-4 -24,4 q-14,0 -28,6 Z" fill="#5E9A3C"/>'
+    b += '<path d="M72,36 l8,10 M80,52 l8,6 M14,52 l8,-4" stroke="#5D554C" stroke-width="2"/>'
+    b += '<path d="M40,72 Q42,52 52,50" fill="none" stroke="#3A322A" stroke-width="2"/>'
+    # a fire's glow at the mouth tells the camp apart from a plain rock
+    b += '<ellipse cx="51" cy="70" rx="9" ry="3" fill="#F6A23A" opacity="0.6"/><path d="M47,70 Q51,58 55,70 Z" fill="#F6C14A"/>'
+    sprite("cave", "world/cave.svg", 100, 80, b, [0.5, 0.12])
+    manifest["house_0"] = dict(manifest["cave"])
+
+
+# --- Dinosaurs, carcasses and people ---------------------------------------------------------------
+# Each species as one side view facing right: body pieces outlined together, then details.
+def dino_shapes(kind, skin, belly, accent):
+    e = el
+    if kind == "herbivore1":  # long-necked giant
+        w, h = 110, 84
+        s = [e("path", skin, d="M4,46 Q20,40 36,38 L38,46 Q20,50 4,48 Z"),
+             e("rect", skin, x="36", y="56", width="10", height="24", rx="3"),
+             e("rect", skin, x="64", y="56", width="10", height="24", rx="3"),
+             e("ellipse", skin, cx="56", cy="48", rx="28", ry="18"),
+             e("path", skin, d="M74,42 Q86,30 88,12 L96,12 Q96,36 82,54 Z"),
+             e("ellipse", skin, cx="96", cy="11", rx="10", ry="6"),
+             e("rect", skin, x="44", y="58", width="10", height="22", rx="3"),
+             e("rect", skin, x="72", y="58", width="10", height="22", rx="3")]
+        d = (f'<path d="M36,54 Q56,66 78,54" fill="none" stroke="{belly}" stroke-width="5" stroke-linecap="round"/>'
+             f'<circle cx="99" cy="9" r="1.6" fill="{INK}"/>'
+             f'<path d="M44,36 q6,-4 12,-1 q6,-4 12,0" fill="none" stroke="{accent}" stroke-width="2.4"/>')
+    elif kind == "herbivore2":  # three-horned, frilled
+        w, h = 96, 62
+        s = [e("path", skin, d="M2,34 Q14,28 26,28 L28,38 Q14,40 2,36 Z"),
+             e("rect", skin, x="26", y="40", width="10", height="18", rx="3"),
+             e("rect", skin, x="52", y="40", width="10", height="18", rx="3"),
+             e("ellipse", skin, cx="44", cy="34", rx="24", ry="15"),
+             e("path", accent, d="M62,30 Q64,8 76,10 Q80,22 76,36 Z"),
+             e("path", skin, d="M68,30 Q78,22 88,30 L92,38 Q84,46 70,42 Z"),
+             e("polygon", "#EFE6CF", points="80,24 96,14 84,28"),
+             e("polygon", "#EFE6CF", points="74,22 86,10 78,26"),
+             e("polygon", "#EFE6CF", points="90,32 96,28 92,36"),
+             e("rect", skin, x="34", y="42", width="10", height="16", rx="3"),
+             e("rect", skin, x="60", y="42", width="10", height="16", rx="3")]
+        d = (f'<circle cx="82" cy="31" r="1.6" fill="{INK}"/>'
+             f'<path d="M28,40 Q44,48 62,40" fill="none" stroke="{belly}" stroke-width="4" stroke-linecap="round"/>'
+             f'<path d="M66,16 q4,6 2,14" fill="none" stroke="{INK}" stroke-width="1.2" opacity="0.5"/>')
+    elif kind == "herbivore3":  # plated back, spiked tail
+        w, h = 96, 64
+        plates = [e("polygon", accent, points=pts([(x - 7, 28 + abs(x - 46) * 0.18), (x, 6 + abs(x - 46) * 0.4), (x + 7, 28 + abs(x - 46) * 0.18)]))
+                  for x in (26, 38, 50, 62)]
+        s = plates + [
+             e("path", skin, d="M2,30 Q16,34 28,34 L30,44 Q14,44 2,34 Z"),
+             e("polygon", "#EFE6CF", points="4,30 0,22 8,30"), e("polygon", "#EFE6CF", points="10,32 8,24 14,32"),
+             e("rect", skin, x="26", y="42", width="10", height="18", rx="3"),
+             e("rect", skin, x="56", y="44", width="9", height="16", rx="3"),
+             e("ellipse", skin, cx="46", cy="38", rx="24", ry="13"),
+             e("path", skin, d="M66,38 Q76,38 84,42 L90,46 Q84,52 68,48 Z"),
+             e("rect", skin, x="34", y="44", width="10", height="16", rx="3"),
+             e("rect", skin, x="62", y="46", width="9", height="14", rx="3")]
+        d = (f'<circle cx="84" cy="44" r="1.4" fill="{INK}"/>'
+             f'<path d="M28,46 Q46,54 64,46" fill="none" stroke="{belly}" stroke-width="4" stroke-linecap="round"/>')
+    elif kind == "carnivore1":  # the raptor: slim, fast, sickle claws
+        w, h = 66, 56
+        s = [e("path", skin, d="M2,18 Q14,20 24,24 L26,32 Q12,28 2,20 Z"),
+             e("path", skin, d="M26,32 L22,46 L18,52 L26,52 L28,46 L34,36 Z"),
+             e("ellipse", skin, cx="34", cy="28", rx="14", ry="9"),
+             e("path", skin, d="M42,24 Q48,14 52,12 L58,16 Q52,22 48,30 Z"),
+             e("path", skin, d="M50,8 Q60,6 66,12 L64,16 L52,18 Z"),
+             e("path", skin, d="M36,34 L36,46 L32,52 L40,52 L42,44 L44,34 Z"),
+             e("path", skin, d="M44,30 L50,36 L48,38 Z")]
+        d = (f'<circle cx="58" cy="10" r="1.4" fill="{INK}"/>'
+             + "".join(f'<path d="M{x},22 l3,8" stroke="{accent}" stroke-width="2.4"/>' for x in (26, 32, 38))
+             + f'<path d="M30,52 l-3,-4 M38,52 l-3,-4" stroke="#EFE6CF" stroke-width="1.6"/>')
+    elif kind == "carnivore2":  # crested hunter
+        w, h = 80, 66
+        s = [e("path", skin, d="M2,24 Q16,26 28,30 L30,38 Q14,34 2,26 Z"),
+             e("path", skin, d="M30,38 L28,54 L24,62 L34,62 L36,54 L40,42 Z"),
+             e("ellipse", skin, cx="40", cy="34", rx="17", ry="12"),
+             e("path", skin, d="M50,28 Q56,18 60,14 L66,18 Q62,28 56,36 Z"),
+             e("path", accent, d="M56,10 Q62,0 70,4 Q66,8 64,12 Z"),
+             e("path", skin, d="M56,10 Q70,6 78,14 L76,20 L60,22 Z"),
+             e("path", skin, d="M42,42 L42,54 L38,62 L48,62 L50,52 L52,40 Z"),
+             e("path", skin, d="M54,34 L60,42 L57,43 Z")]
+        d = (f'<circle cx="68" cy="12" r="1.6" fill="{INK}"/>'
+             f'<path d="M30,42 Q40,48 52,42" fill="none" stroke="{belly}" stroke-width="3.6" stroke-linecap="round"/>'
+             f'<path d="M64,19 l2,-3 l2,3 l2,-3 l2,3" fill="none" stroke="#FFFFFF" stroke-width="1"/>')
+    else:  # carnivore3: the big one, huge head, tiny arms
+        w, h = 100, 84
+        s = [e("path", skin, d="M2,38 Q18,36 32,40 L34,52 Q16,48 2,40 Z"),
+             e("path", skin, d="M34,52 L32,72 L26,82 L40,82 L44,70 L48,56 Z"),
+             e("ellipse", skin, cx="48", cy="46", rx="22", ry="16"),
+             e("path", skin, d="M60,38 Q66,26 70,22 L78,28 Q74,40 66,50 Z"),
+             e("path", skin, d="M66,10 Q86,4 98,16 L98,26 L84,30 L98,32 L96,38 L70,36 Q62,24 66,10 Z"),
+             e("path", skin, d="M52,56 L54,72 L48,82 L62,82 L64,70 L62,54 Z"),
+             e("path", skin, d="M66,46 L74,50 L71,53 Z")]
+        d = (f'<circle cx="80" cy="14" r="2" fill="{INK}"/>'
+             f'<path d="M86,30 l2,-3 l2,3 l2,-3 l2,3" fill="none" stroke="#FFFFFF" stroke-width="1.2"/>'
+             f'<path d="M36,56 Q48,64 62,56" fill="none" stroke="{belly}" stroke-width="4.4" stroke-linecap="round"/>'
+             + "".join(f'<path d="M{x},34 l4,8" stroke="{accent}" stroke-width="3"/>' for x in (34, 42, 50)))
+    return w, h, s, d
+
+
+SPECIES = {
+    "herbivore1": ("#7F9C4F", "#B7C98A", "#5E7A36", (1.0, 0.76)),
+    "herbivore2": ("#B77B45", "#E0B585", "#D2643A", (0.82, 0.53)),
+    "herbivore3": ("#8E9C5A", "#C4CD93", "#D06A36", (0.8, 0.53)),
+    "carnivore1": ("#6D8094", "#B2C0CC", "#3E4E60", (0.56, 0.48)),
+    "carnivore2": ("#B7A640", "#E2D68A", "#D8402E", (0.68, 0.56)),
+    "carnivore3": ("#8C4B3B", "#C88E72", "#5A2C22", (0.92, 0.77)),
+}
+
+
+def tame_marks(kind, w, h):
+    """A tamed beast wears a blue collar and a blanket with a white trim."""
+    spots = {"herbivore1": (56, 32, 80, 36), "herbivore2": (44, 20, 66, 32), "herbivore3": (46, 26, 66, 40),
+             "carnivore1": (34, 20, 46, 24), "carnivore2": (40, 23, 54, 30), "carnivore3": (48, 31, 64, 40)}
+    bx, by, cx, cy = spots[kind]
+    return (f'<path d="M{bx - 12},{by + 2} Q{bx},{by - 8} {bx + 12},{by + 2} L{bx + 10},{by + 12} Q{bx},{by + 6} {bx - 10},{by + 12} Z" '
+            f'fill="#2F7FD8" stroke="#FFFFFF" stroke-width="2"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="4.5" fill="#2F7FD8" stroke="#FFFFFF" stroke-width="2"/>')
+
+
+def dinosaurs():
+    for kind, (skin, belly, accent, size) in SPECIES.items():
+        w, h, shapes, details = dino_shapes(kind, skin, belly, accent)
+        shadow = f'<ellipse cx="{w / 2}" cy="{h - 3}" rx="{w * 0.42}" ry="3.5" fill="#000000" opacity="0.25"/>'
+        wild = shadow + outlined(shapes, 3.2) + details
+        sprite(f"{kind}Body_0", f"groups/{kind}_wild.svg", w, h, wild, [0.5, 0.04])
+        sprite(f"{kind}Body_1", f"groups/{kind}_tamed.svg", w, h, wild + tame_marks(kind, w, h), [0.5, 0.04])
+        # The whole beast is its body sprite; the head parts stay empty.
+        for t in (0, 1):
+            manifest[f"{kind}Head_{t}"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
+        # Its carcass: the same beast on its back, greyed, with a red wound.
+        dead_skin = {"herbivore1": "#8C8C74", "herbivore2": "#9C8068", "herbivore3": "#8C9070",
+                     "carnivore1": "#7E8690", "carnivore2": "#9C9468", "carnivore3": "#8A6A62"}[kind]
+        _, _, dshapes, _ = dino_shapes(kind, dead_skin, "#CFC6B4", "#8A7E6E")
+        body = (f'<ellipse cx="{w / 2}" cy="{fmt(h * 0.66)}" rx="{fmt(w * 0.46)}" ry="5" fill="#000000" opacity="0.25"/>'
+                f'<g transform="translate(0 {fmt(h * 0.68)}) scale(1 -0.62)">' + outlined(dshapes, 3.2) + '</g>'
+                f'<ellipse cx="{fmt(w * 0.5)}" cy="{fmt(h * 0.42)}" rx="{fmt(w * 0.1)}" ry="4" fill="#B3242C" stroke="#6E1016" stroke-width="1.4"/>'
+                f'<path d="M{fmt(w * 0.44)},{fmt(h * 0.41)} l{fmt(w * 0.12)},0" stroke="#F3E6D0" stroke-width="2"/>')
+        name = "carcass" + kind[0].upper() + kind[1:]
+        sprite(name, f"world/{name}.svg", w, h * 0.75, body, [0.5, 0.2])
+        scale = size[0] * 100 / w  # each species drawn at its own size on the map
+        for n in (name, f"{kind}Body_0", f"{kind}Body_1"):
+            manifest[n]["size"] = [round(v * scale, 2) for v in manifest[n]["size"]]
+
+
+SKIN = ["#F1C9A0", "#E0AC7E", "#C68A5C", "#A86E44", "#8A5634", "#F5D5B5", "#D49A6A"]
+HAIR = ["#3A2616", "#5A3A1E", "#1E1A16", "#8A5A2A", "#C89A4A", "#2A1E14", "#6A4424"]
+
+
+def person(i, female):
+    skin, hair = SKIN[i], HAIR[(i * 3) % 7]
+    fur, spot = ("#A8703C", "#6E4420") if not female else ("#B98A4E", "#7A5226")
+    sh = [el("rect", skin, x="9", y="30", width="5", height="14", rx="2"),      # legs
+          el("rect", skin, x="16", y="30", width="5", height="14", rx="2"),
+          el("path", skin, d="M5,18 L2,30 L5,31 L9,20 Z"),                       # arms
+          el("path", skin, d="M25,18 L28,30 L25,31 L21,20 Z"),
+          el("path", fur, d="M7,14 L23,14 L25,34 L5,34 Z" if female else "M7,14 L23,14 L24,31 L6,31 Z"),
+          el("circle", skin, cx="15", cy="9", r="7")]
+    if female:
+        sh.append(el("path", hair, d="M7,10 Q6,0 15,1 Q24,0 23,10 L24,20 L20,14 Q15,6 10,14 L6,20 Z"))
+    else:
+        sh.append(el("path", hair, d="M8,8 Q8,1 15,1 Q22,1 22,8 Q18,5 15,6 Q12,5 8,8 Z"))
+        sh.append(el("path", hair, d="M10,12 Q15,20 20,12 L19,15 Q15,19 11,15 Z"))
+    b = '<ellipse cx="15" cy="44" rx="11" ry="2.4" fill="#000000" opacity="0.25"/>' + outlined(sh, 2.4)
+    b += f'<circle cx="12.5" cy="9" r="1" fill="{INK}"/><circle cx="17.5" cy="9" r="1" fill="{INK}"/>'
+    b += "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="{spot}"/>' for x, y in [(11, 19), (18, 23), (13, 27), (20, 17)])
+    return b
+
+
+def people():
+    for i in range(7):
+        sprite(f"maleBody_{i}", f"groups/male_{i}.svg", 30, 46, person(i, False), [0.5, 0.04])
+        sprite(f"femaleBody_{i}", f"groups/female_{i}.svg", 30, 46, person(i, True), [0.5, 0.04])
+    # The figure carries its arms in the body picture; the separate arm parts stay empty.
+    for sex in ("male", "female"):
+        for part in ("LeftArm", "LeftForeArm", "RightArm", "RightForeArm"):
+            manifest[f"{sex}{part}_0"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
+
+
+# --- Effects ----------------------------------------------------------------------------------------------
+def effects():
+    hexp = pts(hex_points(k=0.92))
+    sprite("effect_0", "fx/cellMarker.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexp}" fill="#FFE45C" fill-opacity="0.28" stroke="#FFE45C" stroke-width="5" stroke-linejoin="round"/>')
+    steps = "".join(
+        f'<g transform="translate({x} {y}) rotate({r})"><ellipse cx="0" cy="0" rx="4" ry="5" fill="#4A3A26" opacity="0.7"/>'
+        + "".join(f'<path d="M0,-3 L{dx},-12" stroke="#4A3A26" stroke-width="3" stroke-linecap="round" opacity="0.7"/>' for dx in (-6, 0, 6))
+        + '</g>' for x, y, r in [(36, 80, -20), (60, 62, -20), (44, 44, -20), (66, 26, -20)])
+    sprite("effect_1", "fx/footprints.svg", CELL_W, CELL_H, steps)
+    sprite("effect_2", "fx/grab.svg", 50, 50,
+           "".join(f'<path d="M25,25 L{fmt(25 + math.cos(a) * 22)},{fmt(25 + math.sin(a) * 22)}" stroke="#FFF2A8" stroke-width="4" stroke-linecap="round"/>'
+                   for a in [k * math.pi / 4 for k in range(8)]) + '<circle cx="25" cy="25" r="8" fill="#FFFFFF"/>')
+
+    def burst(n, r0, r1, color, core):
+        p = []
+        for k in range(2 * n):
+            a = math.pi * k / n
+            r = r1 if k % 2 == 0 else r0
+            p.append((25 + math.cos(a) * r, 25 + math.sin(a) * r))
+        return f'<polygon points="{pts(p)}" fill="{color}" stroke="{INK}" stroke-width="1.6"/><circle cx="25" cy="25" r="{r0 * 0.6}" fill="{core}"/>'
+
+    hit = burst(8, 9, 22, "#FFD23F", "#FFFFFF")
+    sprite("effect_3", "fx/hit.svg", 50, 50, hit)
+    multi = (f'<g transform="translate(-8 -6) scale(0.7)">{hit}</g><g transform="translate(18 4) scale(0.6)">{hit}</g>'
+             f'<g transform="translate(2 18) scale(0.55)">{hit}</g>')
+    sprite("effect_4", "fx/hits.svg", 50, 50, multi)
+    sprite("effect_5", "fx/heavyHit.svg", 50, 50, burst(6, 6, 24, "#FFFFFF", "#FFD23F"))
+    spray = "".join(f'<g transform="translate({x} {y}) scale(0.4)">{hit}</g>' for x, y in [(0, 0), (22, 2), (10, 14), (26, 24), (2, 26), (16, 30)])
+    sprite("effect_6", "fx/spray.svg", 50, 50, spray)
+    sprite("effect_7", "fx/spray.svg", 50, 50, spray)
+    sprite("effect_9", "fx/hits.svg", 50, 50, multi)
+    boom = burst(10, 22, 44, "#F28A2E", "#FFE15C").replace("25,25", "50,50")
+    boom = "".join(f'<polygon points="{pts([(50 + math.cos(math.pi * k / 10) * (44 if k % 2 == 0 else 24), 50 + math.sin(math.pi * k / 10) * (44 if k % 2 == 0 else 24)) for k in range(20)])}" '
+                   f'fill="#F28A2E" stroke="{INK}" stroke-width="2"/>'
+                   f'<circle cx="50" cy="50" r="18" fill="#FFE15C"/><circle cx="50" cy="50" r="9" fill="#FFFFFF"/>' for _ in [0])
+    sprite("effect_8", "fx/explosion.svg", 100, 100, boom)
+    sprite("effect_10", "fx/blood.svg", 80, 50,
+           '<path d="M10,28 Q12,10 34,12 Q52,4 66,16 Q80,24 68,38 Q56,48 36,42 Q16,46 10,28 Z" fill="#9E1B22" opacity="0.85"/>'
+           '<circle cx="74" cy="40" r="3.5" fill="#9E1B22" opacity="0.85"/><circle cx="6" cy="40" r="2.5" fill="#9E1B22" opacity="0.85"/>'
+           '<ellipse cx="36" cy="22" rx="10" ry="4" fill="#D0454C" opacity="0.6"/>')
+    smoke = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity="0.85"/>'
+                    for x, y, r, c in [(30, 60, 20, "#9A9A96"), (56, 56, 22, "#AFAFAA"), (44, 38, 20, "#C4C4BE"),
+                                       (66, 34, 14, "#D2D2CC"), (28, 34, 12, "#BDBDB7"), (50, 20, 12, "#E0E0DA")])
+    sprite("effect_11", "fx/smoke.svg", 90, 84, smoke)
+    manifest["constructionSmoke"] = dict(manifest["effect_11"])
+    glyph("effect_12", "❗", [0.4, 0.4])
+    glyph("effect_14", "⚡", [0.6, 0.6])
+    sprite("effect_15", "fx/bile.svg", 50, 50,
+           '<path d="M8,26 Q10,10 26,12 Q42,6 44,22 Q48,36 30,40 Q12,44 8,26 Z" fill="#9BD43A" opacity="0.8"/>'
+           '<circle cx="40" cy="42" r="3" fill="#9BD43A"/><circle cx="10" cy="8" r="2.5" fill="#9BD43A"/>'
+           '<ellipse cx="22" cy="20" rx="7" ry="3" fill="#D8F59A" opacity="0.8"/>')
+    sprite("effect_16", "fx/landing.svg", CELL_W, 60,
+           '<ellipse cx="50" cy="34" rx="42" ry="14" fill="none" stroke="#D9C9A0" stroke-width="5" opacity="0.8"/>'
+           + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#CDBB8C" opacity="0.8"/>'
+                     for x, y, r in [(10, 30, 7), (22, 20, 6), (82, 22, 6), (92, 32, 7), (30, 46, 6), (72, 46, 6)]))
+    sprite("effect_17", "fx/scream.svg", 70, 60,
+           "".join(f'<path d="M{30 + k * 11},{30 - (8 + k * 7)} Q{38 + k * 14},30 {30 + k * 11},{30 + 8 + k * 7}" '
+                   f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3))
+           + "".join(f'<path d="M{40 - k * 11},{30 - (8 + k * 7)} Q{32 - k * 14},30 {40 - k * 11},{30 + 8 + k * 7}" '
+                     f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3)))
+    flame = ('<path d="M30,76 Q6,70 10,46 Q14,30 24,18 Q26,34 34,36 Q32,18 42,4 Q50,26 56,40 Q62,32 60,22 Q74,40 70,56 Q66,74 46,76 Z" '
+             f'fill="#F0652A" stroke="{INK}" stroke-width="2"/>'
+             '<path d="M36,74 Q22,68 26,54 Q30,46 34,40 Q38,52 44,50 Q44,40 50,32 Q58,48 56,60 Q52,72 44,74 Z" fill="#F8B03A"/>'
+             '<path d="M40,72 Q34,66 36,60 Q40,56 42,52 Q46,60 48,62 Q48,70 44,72 Z" fill="#FFF0A0"/>')
+    sprite("effect_19", "fx/fire.svg", 80, 80, flame, [0.5, 0.06])
+    sprite("effect_18", "fx/fireBurst.svg", 100, 100,
+           boom.replace("#F28A2E", "#E0452A") + f'<g transform="translate(10 8)">{flame}</g>')
+    glyph("effect_20", "🍖", [0.45, 0.45])
+    sprite("effect_21", "fx/ritual.svg", CELL_W, CELL_W,
+           '<circle cx="50" cy="50" r="44" fill="none" stroke="#C77DFF" stroke-width="4"/>'
+           '<circle cx="50" cy="50" r="34" fill="#C77DFF" fill-opacity="0.15" stroke="#E4C2FF" stroke-width="2"/>'
+           + f'<polygon points="{pts([(50 + 34 * math.cos(-math.pi / 2 + k * 4 * math.pi / 5), 50 + 34 * math.sin(-math.pi / 2 + k * 4 * math.pi / 5)) for k in range(5)])}" '
+             'fill="none" stroke="#E4C2FF" stroke-width="2.4"/>')
+    # The cell's own pulses and markers.
+    shape("noisePulse", "hex", "#FFFFFF", [1.0, 1.1547])
+    glyph("proxMine", "💣", [0.3, 0.3])
+    glyph("boobyTrap", "🪤", [0.3, 0.3])
+    glyph("fireplace", "🔥", [0.3, 0.3])
+    sprite("selectedBuilding", "fx/selectedBuilding.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexp}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="10 6" stroke-linejoin="round"/>')
+
+
+def main():
+    ground()
+    deformation()
+    vegetation()
+    high_vegetation()
+    bushes()
+    trees()
+    stones()
+    iron_vein()
+    ruin()
+    river()
+    fog()
+    sites()
+    cave()
+    dinosaurs()
+    people()
+    effects()
+    path = ROOT / "manifest.json"
+    data = json.loads(path.read_text()) if path.exists() else {}
+    data["pixelsPerUnit"] = 1
+    # The engine's generic shapes, in map units like everything else.
+    manifest.setdefault("hex_ground", {"shape": "hex", "color": "#FFFFFF", "size": [100.0, 115.47]})
+    manifest.setdefault("hex_outline", {"shape": "hexOutline", "color": "#000000A0", "size": [100.0, 115.47]})
+    manifest.setdefault("square", {"shape": "rect", "color": "#FFFFFF", "size": [100.0, 100.0]})
+    manifest.setdefault("dot", {"shape": "circle", "color": "#FFFFFF", "size": [20.0, 20.0]})
+    data.setdefault("sprites", {}).update(manifest)
+    data.setdefault("clips", {})
+    lines = ["{", f'  "pixelsPerUnit": {data["pixelsPerUnit"]},', '  "sprites": {']
+    items = list(data["sprites"].items())
+    for k, (name, entry) in enumerate(items):
+        lines.append(f"    {json.dumps(name)}: {json.dumps(entry, ensure_ascii=False)}" + ("," if k + 1 < len(items) else ""))
+    lines.append("  },")
+    lines.append('  "clips": ' + json.dumps(data["clips"], ensure_ascii=False))
+    lines.append("}")
+    path.write_text("\n".join(lines) + "\n")
+    print(f"{len(manifest)} sprites written")
+
+
+if __name__ == "__main__":
+    main()
