@@ -302,7 +302,8 @@ TEST(RiverSprites, CourseFromRiverNeighbours) {
       // More than two: the first pair in the table's order.
       {{D::NorthWest, D::East, D::West}, 8},
       {{D::West, D::East, D::SouthEast}, 7},
-      {{D::NorthEast, D::SouthEast, D::West}, 6},
+      {{D::NorthEast, D::SouthEast, D::NorthWest}, 6},
+      {{D::NorthEast, D::SouthEast, D::West}, 7},
       {{D::West, D::East, D::SouthWest}, 2},
       // Fewer than two.
       {{D::East}, 0},
