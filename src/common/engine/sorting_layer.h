@@ -20,11 +20,13 @@ class SortingLayered {
     layerName_ = std::move(name);
     layerRank_ = SortingLayerRank(layerName_);
   }
-  int sortingLayerRank() const { return layerRank_; }
+  // A component that never set its layer is on "Default" wherever the game ranked it (looked up
+  // when asked, since the game may name its layers after the component was made).
+  int sortingLayerRank() const { return layerRank_ >= 0 ? layerRank_ : SortingLayerRank(layerName_); }
 
  private:
   std::string layerName_ = "Default";
-  int layerRank_ = 0;
+  int layerRank_ = -1;  // -1: not set, "Default"
 };
 
 }  // namespace fern
