@@ -1,6 +1,8 @@
-// Building a new world: the cells of the largest new map (3997 cells) from the cell template, with
-// their orders, border lists, starting points and ground look, without drawing. Each iteration
-// builds a fresh world object in a fresh engine (set-up and tear-down are not timed).
+// Building a new world's grid: the cells of the largest new map (3997 cells) from the cell
+// template, with their orders, border lists, starting points and ground look, without drawing;
+// apart, the copies of the cell template alone and the tear-down of the whole grid. Each
+// iteration builds a fresh world object in a fresh engine (set-up and tear-down are not timed
+// unless they are what is measured).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,5 +69,17 @@ void InstantiateCellsLarge(benchmark::State& state) {
 }
 BENCHMARK(InstantiateCellsLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Tearing the large world down (the engine destroys every cell tree with the scene).
+void DestroyCellsLarge(benchmark::State& state) {
+  const GameplaySceneValues values;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<World>(values);
+    for (int n = 0; n < 3997; ++n) world->engine.Instantiate(*world->generator->cellPrefab, world->generator->root);
+    state.ResumeTiming();
+    world.reset();
+  }
+}
+BENCHMARK(DestroyCellsLarge)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 }  // namespace
 }  // namespace fern
