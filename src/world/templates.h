@@ -12,7 +12,14 @@
 //   BuildCharacterTemplate          groups/character_template.cpp
 //   BuildLocationTemplate, BuildAbandonedLocationTemplate   settlement/location_template.cpp
 //   BuildEffectTemplates            interface/effect_templates.cpp (also the hit-number and
-//                                   resource-icon templates; sets MapGenerator's *Prefab fields)
+//                                   resource-icon templates; sets MapGenerator's *Prefab fields
+//                                   of kinds 0..21 but 13 and 20, hitValuePrefab and
+//                                   ResourceIconValuePrefab)
+// The scene sets deadDinoPrefab, locationPrefab and abandonedLocationPrefab from the builders'
+// results. Location, AbandonedLocation and DeadDinosaurScript point at their parts on the template
+// and re-point them at a copy's own in OnCloned (so a carcass works before it has woken).
+// Every effect, floating-text, resource-icon and carcass template root is inactive: a new copy
+// waits in its pool until its requester shows it.
 namespace fern {
 
 class Engine;
