@@ -142,5 +142,34 @@ TEST_F(CarcassTest, ACopyDrawsItsOwnBodiesNotTheTemplates) {
   EXPECT_EQ(carcass.generator, &generator);
 }
 
+// Through the world object, as a death lays it: the pool of EffectKind 20 is listofDeadDinos.
+TEST_F(CarcassTest, TheWorldObjectLaysCarcassesFromItsPool) {
+  generator.SetDeadDino(point, 9);
+  ASSERT_EQ(generator.listofDeadDinos.size(), 1u);
+  SceneObject& pooled = *generator.listofDeadDinos[0];
+  EXPECT_FALSE(pooled.activeSelf()) << "a kind outside 0..8 is not laid";
+  EXPECT_EQ(generator.GetDeadDinoHere(point), nullptr);
+
+  generator.SetDeadDino(point, 6);
+  ASSERT_EQ(generator.listofDeadDinos.size(), 1u) << "the free carcass is reused";
+  EXPECT_TRUE(pooled.activeSelf());
+  DeadDinosaurScript* carcass = generator.GetDeadDinoHere(point);
+  ASSERT_NE(carcass, nullptr);
+  EXPECT_EQ(carcass->GetFoodHere(), 80);
+  EXPECT_EQ(carcass->numberInGrid, generator.grid.NumberOf(point));
+  EXPECT_TRUE(generator.HasMeatToCollect(point));
+
+  carcass->TakeFoodFromDino(80);
+  EXPECT_FALSE(generator.HasMeatToCollect(point)) << "no meat while it fades";
+  EXPECT_EQ(generator.GetDeadDinoHere(point), carcass);
+  scene.AdvanceSeconds(1.1f);
+  EXPECT_EQ(generator.GetDeadDinoHere(point), nullptr);
+
+  generator.SetDeadDino({0, 3}, 0);
+  generator.SetDeadDino({0, 4}, 2);
+  EXPECT_EQ(generator.listofDeadDinos.size(), 2u);
+  EXPECT_EQ(carcass->myPoint, (HexPoint{0, 3})) << "the first free one, in list order";
+}
+
 }  // namespace
 }  // namespace fern

@@ -12,6 +12,7 @@
 #include "groups/character_object.h"
 #include "settlement/abandoned_location.h"
 #include "settlement/location.h"
+#include "support/play_scene.h"
 #include "support/sites_scene.h"
 #include "world/walkable_cell.h"
 
@@ -125,10 +126,17 @@ TEST(AbandonedSites, RingsKindsAndCountsOnEachMapSize) {
     SitesScene scene(11, row.mapSize);
     MapGenerator& g = scene.generator();
     ASSERT_EQ(g.mapWidth, row.side);
-    // A few stones and a river cell inside the ring: never a site or the ruin there.
-    for (int x = 8; x <= 14; ++x) g.CellAt({x, 0})->SetStone();
-    for (int y = 1; y <= 6; ++y) g.CellAt({-9, y})->IsRiver = true;
+    // Stones on a third of the map and scattered river cells: never a site or the ruin there.
+    std::set<int> forbidden;  // placing clears a cell's flags, so remember them now
+    for (int n = 0; n < g.CellCount(); ++n) {
+      if (n == row.centre || n == row.centre - 1) continue;
+      WalkableCell* cell = g.CellNumbered(n);
+      if (n % 3 == 0) cell->SetStone();
+      if (n % 11 == 1) cell->IsRiver = true;
+      if (cell->IsStone || cell->IsRiver) forbidden.insert(n);
+    }
     PlaceCamp(g);
+    forbidden.insert(row.centre);
     g.GenerateAbandonedLocations();
     g.GenerateAbandonedRuin();
 
@@ -145,7 +153,7 @@ TEST(AbandonedSites, RingsKindsAndCountsOnEachMapSize) {
       const int d = distance[static_cast<std::size_t>(site.numberInGrid)];
       EXPECT_GT(d, row.sites.inner);
       EXPECT_LE(d, row.sites.outer);
-      EXPECT_FALSE(cell->IsStone || cell->IsRiver || cell->HasLocation);
+      EXPECT_FALSE(forbidden.contains(site.numberInGrid)) << "a site on a stone, river or the cave";
       EXPECT_TRUE(cells.insert(site.numberInGrid).second) << "two sites on one cell";
       EXPECT_EQ(site.object().position(), cell->object().position());
     }
@@ -156,6 +164,7 @@ TEST(AbandonedSites, RingsKindsAndCountsOnEachMapSize) {
       EXPECT_GT(distance[static_cast<std::size_t>(n)], row.ruin.inner);
       EXPECT_LE(distance[static_cast<std::size_t>(n)], row.ruin.outer);
       EXPECT_EQ(cell->usefullValue, 20);
+      EXPECT_FALSE(forbidden.contains(n));
     }
   }
 }
@@ -266,6 +275,55 @@ TEST(AbandonedSites, AMapSizeOutsideTheTable) {
     EXPECT_LE(distance[static_cast<std::size_t>(site->numberInGrid)], 20);
   }
   EXPECT_EQ(RuinCount(g), 0);
+}
+
+// A whole seeded new game of each size, terrain and river included: the rings hold for the walking
+// distances of the finished map, and no site lies on the river, the cave or another site.
+TEST(NewGameSites, EachMapSizeFromTheBuild) {
+  for (const SizeRow& row : kSizes) {
+    SCOPED_TRACE(row.mapSize);
+    testing::PlayScene play(31 + static_cast<std::uint64_t>(row.mapSize));
+    play.StartNewGame(static_cast<MapSize>(row.mapSize));
+    MapGenerator& g = play.generator();
+    ASSERT_EQ(g.CellCount() / 2, row.centre);
+
+    ASSERT_FALSE(g.listOfLocations.empty());
+    EXPECT_EQ(g.listOfLocations[0]->numberInGrid, row.centre);
+    EXPECT_EQ(g.listOfPlayerLocations[0], g.listOfLocations[0]);
+    CharacterObject* first = g.ReturnCharacterGroupIn({-1, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->typeOfCharacterControl, CharacterObject::TypeOfCharacterObject::playerSurvivor);
+    EXPECT_EQ(first->actionPoints, 2);
+
+    // The opening dinosaurs came after the sites; walk the map as the sites saw it.
+    for (CharacterObject* group : g.listOfCharacterGroups)
+      if (group->typeOfCharacterControl == CharacterObject::TypeOfCharacterObject::dinosaur)
+        g.CellAt(group->myPoint)->IsOcupied = false;
+    const std::vector<int> distance = WalkingDistances(g);
+    std::set<int> river;
+    for (const WalkableCell* cell : g.listOfRivers) river.insert(cell->numberInGrid);
+
+    const auto& sites = g.listofAbandonedLocations;
+    ASSERT_EQ(static_cast<int>(sites.size()), row.houses + row.caches + row.science);
+    std::set<int> cells;
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+      const int n = sites[i]->numberInGrid;
+      const int kind = static_cast<int>(i) < row.houses ? 0 : static_cast<int>(i) < row.houses + row.caches ? 1 : 2;
+      EXPECT_EQ(sites[i]->typeOfAbandonLocation, kind);
+      EXPECT_GT(distance[static_cast<std::size_t>(n)], row.sites.inner);
+      EXPECT_LE(distance[static_cast<std::size_t>(n)], row.sites.outer);
+      EXPECT_FALSE(river.contains(n));
+      EXPECT_NE(n, row.centre);
+      EXPECT_TRUE(cells.insert(n).second);
+    }
+    ASSERT_EQ(RuinCount(g), 1);
+    for (int n = 0; n < g.CellCount(); ++n) {
+      if (!g.CellNumbered(n)->IsAbandonedRuin()) continue;
+      EXPECT_GT(distance[static_cast<std::size_t>(n)], row.ruin.inner);
+      EXPECT_LE(distance[static_cast<std::size_t>(n)], row.ruin.outer);
+      EXPECT_FALSE(river.contains(n));
+    }
+  }
 }
 
 }  // namespace
