@@ -748,11 +748,15 @@ def effects():
            '<ellipse cx="50" cy="34" rx="42" ry="14" fill="none" stroke="#D9C9A0" stroke-width="5" opacity="0.8"/>'
            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#CDBB8C" opacity="0.8"/>'
                      for x, y, r in [(10, 30, 7), (22, 20, 6), (82, 22, 6), (92, 32, 7), (30, 46, 6), (72, 46, 6)]))
-    sprite("effect_17", "fx/scream.svg", 70, 60,
-           "".join(f'<path d="M{30 + k * 11},{30 - (8 + k * 7)} Q{38 + k * 14},30 {30 + k * 11},{30 + 8 + k * 7}" '
-                   f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3))
-           + "".join(f'<path d="M{40 - k * 11},{30 - (8 + k * 7)} Q{32 - k * 14},30 {40 - k * 11},{30 + 8 + k * 7}" '
-                     f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3)))
+    # a scream: sound waves going out both ways from the middle
+    waves = ""
+    for k in range(3):
+        h = 8 + k * 7
+        for side in (1, -1):
+            x0 = 35 + side * (6 + 9 * k)
+            waves += (f'<path d="M{x0},{30 - h} Q{x0 + side * 9},30 {x0},{30 + h}" fill="none" stroke="#FFFFFF" '
+                      f'stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22:.2f}"/>')
+    sprite("effect_17", "fx/scream.svg", 70, 60, waves + '<circle cx="35" cy="30" r="4" fill="#FFFFFF"/>')
     flame = ('<path d="M30,76 Q6,70 10,46 Q14,30 24,18 Q26,34 34,36 Q32,18 42,4 Q50,26 56,40 Q62,32 60,22 Q74,40 70,56 Q66,74 46,76 Z" '
              f'fill="#F0652A" stroke="{INK}" stroke-width="2"/>'
              '<path d="M36,74 Q22,68 26,54 Q30,46 34,40 Q38,52 44,50 Q44,40 50,32 Q58,48 56,60 Q52,72 44,74 Z" fill="#F8B03A"/>'

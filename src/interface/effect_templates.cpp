@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "common/engine/clone_map.h"
 #include "common/engine/engine.h"
 #include "common/engine/particle_system.h"
 #include "common/engine/scene_object.h"
@@ -24,8 +25,10 @@ namespace fern {
 
 // ---- PooledEffect
 
+void PooledEffect::Cloned(const CloneMap& map) { body = map(body); }
+
 void PooledEffect::Enabled() {
-  SceneObject& self = object();
+  SceneObject& self = body ? *body : object();
   // A copy handed out again starts whole, whatever its last play left behind.
   StopCoroutine("PlayAndRetire");
   engine().tweens().Cancel(self);
@@ -36,7 +39,7 @@ void PooledEffect::Enabled() {
 }
 
 Routine PooledEffect::PlayAndRetire() {
-  SceneObject& self = object();
+  SceneObject& self = body ? *body : object();
   TweenManager& tweens = engine().tweens();
   const float s = seconds;
   switch (motion) {
@@ -47,7 +50,12 @@ Routine PooledEffect::PlayAndRetire() {
       self.SetLocalScale(baseScale * 0.6f);
       tweens.Scale(self, baseScale, 0.2f * s);
       tweens.Alpha(self, 0.0f, 0.4f * s).SetDelay(0.6f * s);
-      if (motion == Motion::Rise) tweens.Move(self, self.position() + Vec3{0.0f, 20.0f, 0.0f}, s);
+      if (motion == Motion::Rise && &self == &object()) {
+        tweens.Move(self, self.position() + Vec3{0.0f, 20.0f, 0.0f}, s);  // the pool places it anew
+      } else if (motion == Motion::Rise) {
+        self.SetLocalPosition({});
+        tweens.MoveLocal(self, Vec3{0.0f, 20.0f, 0.0f}, s);
+      }
       break;
     case Motion::Fade:
       tweens.Alpha(self, 0.0f, 0.5f * s).SetDelay(0.5f * s);
@@ -59,7 +67,7 @@ Routine PooledEffect::PlayAndRetire() {
       break;
   }
   co_await WaitSeconds(s);
-  self.SetActive(false);
+  object().SetActive(false);
 }
 
 namespace {
@@ -67,6 +75,13 @@ namespace {
 // Drawn over the map's cells, groups and buildings, under the fog and the floating texts.
 constexpr int kEffectSortingOrder = 20000;
 constexpr int kFloatingSortingOrder = 30200;
+
+// The rotation about x the pool gives a new copy of a kind (effect_pools.cpp turns it).
+float TurnOf(EffectKind kind) {
+  if (kind == EffectKind::ConstructionSmoke) return 45.0f;
+  if (kind == EffectKind::ritual) return 95.0f;
+  return 0.0f;
+}
 
 // The world object's template field of each EffectKind (13 has none; 20 is the carcass, built by
 // BuildCarcassTemplate).
@@ -147,8 +162,9 @@ const Burst* BurstOf(EffectKind kind) {
   }
 }
 
-void AddBurst(SceneObject& object, const Burst& burst) {
+void AddBurst(SceneObject& object, const Burst& burst, const std::string& layer) {
   ParticleSystem& particles = object.AddComponent<ParticleSystem>();
+  particles.SetSortingLayerName(layer);
   particles.startColor = burst.color;
   particles.startSize = burst.size;
   particles.lifetime = burst.lifetime;
@@ -165,19 +181,28 @@ void AddBurst(SceneObject& object, const Burst& burst) {
   particles.sortingOrder = kEffectSortingOrder + 1;
 }
 
-SceneObject& BuildEffect(Engine& engine, SceneObject& holder, EffectKind kind, const EffectTemplateValues& look) {
+SceneObject& BuildEffect(Engine& engine, SceneObject& holder, EffectKind kind, const EffectTemplateValues& look,
+                         const std::string& layer) {
   SceneObject& root = engine.CreateObject("effect_" + std::to_string(Code(kind)), &holder);
   root.SetActive(false);
-  root.SetLocalScale(look.scale);
-  SpriteRenderer& renderer = root.AddComponent<SpriteRenderer>();
+  PooledEffect& effect = root.AddComponent<PooledEffect>();
+  // The pool turns a new copy of some kinds about x; their picture sits on a child turned back.
+  SceneObject* drawn = &root;
+  if (const float turn = TurnOf(kind); turn != 0.0f) {
+    drawn = &engine.CreateObject("look", &root);
+    drawn->SetLocalEulerAngles({-turn, 0.0f, 0.0f});
+    effect.body = drawn;
+  }
+  drawn->SetLocalScale(look.scale);
+  SpriteRenderer& renderer = drawn->AddComponent<SpriteRenderer>();
   renderer.sprite = look.sprite;
   renderer.sortingOrder = kEffectSortingOrder;
-  PooledEffect& effect = root.AddComponent<PooledEffect>();
+  renderer.SetSortingLayerName(layer);
   effect.seconds = look.seconds;
   effect.motion = MotionOf(kind);
   effect.baseColor = renderer.color;
   effect.baseScale = look.scale;
-  if (const Burst* burst = BurstOf(kind)) AddBurst(root, *burst);
+  if (const Burst* burst = BurstOf(kind)) AddBurst(*drawn, *burst, layer);
   return root;
 }
 
@@ -185,11 +210,13 @@ SceneObject& BuildEffect(Engine& engine, SceneObject& holder, EffectKind kind, c
 
 void BuildEffectTemplates(Engine& engine, const GameplaySceneValues& values, SceneObject& holder,
                           MapGenerator& generator) {
+  // Effects, texts and icons are drawn with the things on the map, over them by their orders.
+  const std::string& layer = values.cell.objectSortingLayer;
   for (int code = 0; code < kEffectKindCount; ++code) {
     const PrefabField field = kPrefabFields[static_cast<std::size_t>(code)];
     if (!field) continue;
     generator.*field =
-        &BuildEffect(engine, holder, static_cast<EffectKind>(code), values.effects[static_cast<std::size_t>(code)]);
+        &BuildEffect(engine, holder, static_cast<EffectKind>(code), values.effects[static_cast<std::size_t>(code)], layer);
   }
 
   // The floating text: hit numbers and short messages over groups and buildings.
@@ -198,19 +225,23 @@ void BuildEffectTemplates(Engine& engine, const GameplaySceneValues& values, Sce
   TextMesh& mesh = text.AddComponent<TextMesh>();
   mesh.fontSize = 25.0f;
   mesh.sortingOrder = kFloatingSortingOrder;
+  mesh.SetSortingLayerName(layer);
   text.AddComponent<TextOnCharacterScript>();
   generator.hitValuePrefab = &text;
 
   // The resource icon: a sprite with its value as a text, its child 0; the requester sets both.
   SceneObject& icon = engine.CreateObject("resourceIconValue", &holder);
   icon.SetActive(false);
-  icon.AddComponent<SpriteRenderer>().sortingOrder = kFloatingSortingOrder;
+  SpriteRenderer& iconRenderer = icon.AddComponent<SpriteRenderer>();
+  iconRenderer.sortingOrder = kFloatingSortingOrder;
+  iconRenderer.SetSortingLayerName(layer);
   SceneObject& value = engine.CreateObject("value", &icon);
   value.SetLocalPosition({18.0f, 0.0f, 0.0f});
   TextMesh& valueMesh = value.AddComponent<TextMesh>();
   valueMesh.fontSize = 18.0f;
   valueMesh.align = TextAlign::Left;
   valueMesh.sortingOrder = kFloatingSortingOrder + 1;
+  valueMesh.SetSortingLayerName(layer);
   generator.ResourceIconValuePrefab = &icon;
 }
 

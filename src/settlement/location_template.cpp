@@ -6,6 +6,8 @@
 //   InfoBar, InfoIcon, InfoText, InfoBarPop, InfoIconPop, InfoTextPop.
 // Everything but campObject starts hidden: the set-up operations show what the building is.
 // Site (AbandonedLocation on the root): child 0 the site's sprite.
+#include <string>
+
 #include "common/engine/collider.h"
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
@@ -20,19 +22,25 @@ namespace fern {
 
 namespace {
 
+// Buildings and sites stand on the map with the trees and groups. The layer is named on every
+// renderer: a renderer left at its default draws at the lowest layer once the scene names its own.
 SceneObject& SpriteChild(Engine& engine, SceneObject& parent, const char* name, Sprite sprite, bool shown,
-                         Vec3 localPosition = {}) {
+                         const std::string& layer, Vec3 localPosition = {}) {
   SceneObject& o = engine.CreateObject(name, &parent);
   o.SetLocalPosition(localPosition);
-  o.AddComponent<SpriteRenderer>().sprite = sprite;
+  SpriteRenderer& renderer = o.AddComponent<SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.SetSortingLayerName(layer);
   o.SetActive(shown);
   return o;
 }
 
-SceneObject& TextChild(Engine& engine, SceneObject& parent, const char* name, Vec3 localPosition) {
+SceneObject& TextChild(Engine& engine, SceneObject& parent, const char* name, const std::string& layer,
+                       Vec3 localPosition) {
   SceneObject& o = engine.CreateObject(name, &parent);
   o.SetLocalPosition(localPosition);
   TextMesh& text = o.AddComponent<TextMesh>();
+  text.SetSortingLayerName(layer);
   text.fontSize = 14.0f;
   text.sortingOrder = 30100;  // a label reads over the map
   o.SetActive(false);
@@ -43,53 +51,56 @@ SceneObject& TextChild(Engine& engine, SceneObject& parent, const char* name, Ve
 
 SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& values, SceneObject& holder) {
   const LocationTemplateValues& look = values.location;
+  const std::string& layer = values.cell.objectSortingLayer;
   SceneObject& root = engine.CreateObject("location", &holder);
   Location& location = root.AddComponent<Location>();
 
   SceneObject& camp = engine.CreateObject("campObject", &root);
-  SpriteChild(engine, camp, "cave", look.caveSprite, false);
-  SpriteChild(engine, camp, "building", Sprite{}, false);
-  SpriteChild(engine, camp, "fireplace", look.fireplaceSprite, false);
+  SpriteChild(engine, camp, "cave", look.caveSprite, false, layer);
+  SpriteChild(engine, camp, "building", Sprite{}, false, layer);
+  SpriteChild(engine, camp, "fireplace", look.fireplaceSprite, false, layer);
   location.campObject = &camp;
-  location.farm = &SpriteChild(engine, root, "farm", TableSprite(values.generator.farmSprites, 0), false);
+  location.farm = &SpriteChild(engine, root, "farm", TableSprite(values.generator.farmSprites, 0), false, layer);
   location.ConstructionEffect = &SpriteChild(engine, root, "ConstructionEffect", look.constructionSprite, false,
-                                             {0.0f, 14.0f, 0.0f});
-  location.SelectedEffect = &SpriteChild(engine, root, "SelectedEffect", look.selectedSprite, false);
+                                             layer, {0.0f, 14.0f, 0.0f});
+  location.SelectedEffect = &SpriteChild(engine, root, "SelectedEffect", look.selectedSprite, false, layer);
 
   SceneObject& display = engine.CreateObject("locationTypeAndHealthDisplay", &root);
   display.SetLocalPosition({0.0f, 34.0f, 0.0f});
   display.SetLocalScale({0.3f, 0.3f, 1.0f});
   Collider2D& collider = display.AddComponent<Collider2D>();
   collider.size = {100.0f, 30.0f};
+  collider.SetSortingLayerName(layer);
   collider.SetEnabled(false);
   display.SetActive(false);
   location.locationTypeAndHealthDisplay = &display;
   location.locationTypeDisplay = &SpriteChild(engine, display, "locationTypeDisplay", Sprite{}, true,
-                                              {-70.0f, 0.0f, 0.0f});
-  SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true);
+                                              layer, {-70.0f, 0.0f, 0.0f});
+  SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true, layer);
   bar.GetComponent<SpriteRenderer>()->color = {0.2f, 0.8f, 0.25f, 1.0f};
   bar.SetLocalScale({100.0f, 10.0f, 0.0f});
   location.locationHealthDisplay = &bar;
 
-  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, {0.0f, 48.0f, 0.0f});
+  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, layer, {0.0f, 48.0f, 0.0f});
   location.InfoBar->SetLocalScale({70.0f, 16.0f, 1.0f});
   location.InfoBar->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, {-30.0f, 48.0f, 0.0f});
-  location.InfoText = &TextChild(engine, root, "InfoText", {5.0f, 48.0f, 0.0f});
-  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, {0.0f, 64.0f, 0.0f});
+  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, layer, {-30.0f, 48.0f, 0.0f});
+  location.InfoText = &TextChild(engine, root, "InfoText", layer, {5.0f, 48.0f, 0.0f});
+  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, layer, {0.0f, 64.0f, 0.0f});
   location.InfoBarPop->SetLocalScale({40.0f, 16.0f, 1.0f});
   location.InfoBarPop->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, {-14.0f, 64.0f, 0.0f});
-  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", {8.0f, 64.0f, 0.0f});
+  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, layer, {-14.0f, 64.0f, 0.0f});
+  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", layer, {8.0f, 64.0f, 0.0f});
   return root;
 }
 
 SceneObject& BuildAbandonedLocationTemplate(Engine& engine, const GameplaySceneValues& values,
                                             SceneObject& holder) {
+  const std::string& layer = values.cell.objectSortingLayer;
   SceneObject& root = engine.CreateObject("abandonedLocation", &holder);
   AbandonedLocation& site = root.AddComponent<AbandonedLocation>();
   site.abandonedLocation =
-      &SpriteChild(engine, root, "sprite", TableSprite(values.generator.abandonedLocationSprites, 0), true);
+      &SpriteChild(engine, root, "sprite", TableSprite(values.generator.abandonedLocationSprites, 0), true, layer);
   return root;
 }
 

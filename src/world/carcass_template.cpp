@@ -18,7 +18,10 @@ SceneObject& BuildCarcassTemplate(Engine& engine, const GameplaySceneValues& val
   SceneObject* bodies[kCarcassKindCount] = {};
   for (int kind = 0; kind < kCarcassKindCount; ++kind) {
     SceneObject& body = engine.CreateObject(kNames[kind], &root);
-    body.AddComponent<SpriteRenderer>().sprite = values.carcass.bodySprites[static_cast<std::size_t>(kind)];
+    SpriteRenderer& renderer = body.AddComponent<SpriteRenderer>();
+    renderer.sprite = values.carcass.bodySprites[static_cast<std::size_t>(kind)];
+    // Named on every renderer: one left at its default draws under the ground.
+    renderer.SetSortingLayerName(values.cell.objectSortingLayer);
     body.SetActive(false);
     bodies[kind] = &body;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/engine/scene_object.h"
+#include "common/engine/sprite_renderer.h"
 #include "groups/character_object.h"
 #include "settlement/abandoned_location.h"
 #include "settlement/location.h"
@@ -323,6 +324,12 @@ TEST(NewGameSites, EachMapSizeFromTheBuild) {
       EXPECT_LE(distance[static_cast<std::size_t>(n)], row.ruin.outer);
       EXPECT_FALSE(river.contains(n));
     }
+
+    // The cave and the sites stand over the ground: drawn in the map objects' layer, not below.
+    const int groundRank = g.CellAt({0, 0})->GroundLayerRenderer(CellGroundLayer::Overlay).sortingLayerRank();
+    const SpriteRenderer* cave = g.listOfLocations[0]->campObject->child(0).GetComponent<SpriteRenderer>();
+    EXPECT_GT(cave->sortingLayerRank(), groundRank);
+    EXPECT_GT(sites[0]->abandonedLocation->GetComponent<SpriteRenderer>()->sortingLayerRank(), groundRank);
   }
 }
 
