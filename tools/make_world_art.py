@@ -22,8 +22,8 @@ CX, CY = 50.0, 57.735
 
 # --- Palette -------------------------------------------------------------------------------------
 INK = "#2B2419"          # outlines
-GRASS = ["#7DA955", "#86B05C", "#76A24F", "#8EB564"]
-DIRT = ["#B2935F", "#A88955", "#BB9C68", "#A28150"]
+GRASS = ["#7DA955", "#82AD59", "#79A551", "#86B05D"]
+DIRT = ["#B0915E", "#AA8B58", "#B69764", "#A78754"]
 BARK, BARK_DARK, WOOD = "#7A5230", "#5A3A20", "#D8B884"
 PINE, PINE_LIGHT = "#2E6640", "#3F7E50"
 LEAF, LEAF_LIGHT = "#4F9A3A", "#70B24E"
@@ -52,10 +52,11 @@ def write(rel, w, h, body):
         f'viewBox="0 0 {fmt(w)} {fmt(h)}">\n{body}\n</svg>\n')
 
 
-def sprite(name, rel, w, h, body, pivot=None):
-    """One SVG sprite of w x h cell units; pivot as the manifest takes it (0..1 from bottom-left)."""
+def sprite(name, rel, w, h, body, pivot=None, scale=1.0):
+    """One SVG sprite drawn on a w x h canvas and shown at `scale` times that size on the map;
+    pivot as the manifest takes it (0..1 from the bottom-left)."""
     write(rel, w, h, body)
-    entry = {"file": rel, "size": [round(w, 2), round(h, 2)]}
+    entry = {"file": rel, "size": [round(w * scale, 2), round(h * scale, 2)]}
     if pivot:
         entry["pivot"] = list(pivot)
     manifest[name] = entry
@@ -121,7 +122,7 @@ def deformation():
     for _ in range(3):
         x, y = inside(rng, 26)
         b.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(rng.uniform(12, 20))}" ry="{fmt(rng.uniform(6, 10))}" '
-                 f'fill="#6B5332" opacity="0.28"/>')
+                 f'fill="#6B5332" opacity="0.16"/>')
     looks.append("".join(b))
     b = []
     for _ in range(3):
@@ -140,12 +141,12 @@ def deformation():
         b.append(f'<ellipse cx="{fmt(x)}" cy="{fmt(y + 1)}" rx="{fmt(r)}" ry="{fmt(r * 0.6)}" fill="#3C3326" opacity="0.35"/>'
                  f'<ellipse cx="{fmt(x)}" cy="{fmt(y)}" rx="{fmt(r)}" ry="{fmt(r * 0.7)}" fill="#C9C2B2"/>')
     looks.append("".join(b))
-    b = (f'<ellipse cx="{CX}" cy="{CY + 10}" rx="24" ry="9" fill="#3F3220" opacity="0.25"/>'
-         f'<ellipse cx="{CX}" cy="{CY + 5}" rx="22" ry="10" fill="#9D8353" opacity="0.7"/>'
-         f'<ellipse cx="{CX - 4}" cy="{CY + 2}" rx="12" ry="5" fill="#BFA677" opacity="0.6"/>')
+    b = (f'<ellipse cx="{CX}" cy="{CY + 9}" rx="22" ry="7" fill="#3F3220" opacity="0.15"/>'
+         f'<ellipse cx="{CX}" cy="{CY + 5}" rx="20" ry="8" fill="#9D8353" opacity="0.45"/>'
+         f'<ellipse cx="{CX - 4}" cy="{CY + 3}" rx="11" ry="4" fill="#BFA677" opacity="0.4"/>')
     looks.append(b)
-    b = (f'<path d="M26,62 C30,48 52,44 66,50 C80,56 76,72 60,74 C44,77 22,74 26,62 Z" fill="#5A4A2E" opacity="0.3"/>'
-         f'<path d="M34,62 C38,54 52,53 60,57 C68,61 64,68 54,69 C44,70 32,68 34,62 Z" fill="#4A3C24" opacity="0.25"/>')
+    b = (f'<path d="M26,62 C30,48 52,44 66,50 C80,56 76,72 60,74 C44,77 22,74 26,62 Z" fill="#5A4A2E" opacity="0.16"/>'
+         f'<path d="M34,62 C38,54 52,53 60,57 C68,61 64,68 54,69 C44,70 32,68 34,62 Z" fill="#4A3C24" opacity="0.14"/>')
     looks.append(b)
     for i, body in enumerate(looks):
         sprite(f"deformation_{i}", f"world/deformation_{i}.svg", CELL_W, CELL_H, body)
@@ -202,26 +203,39 @@ def vegetation():
         sprite(f"vegetation_{i}", f"world/vegetation_{i}.svg", CELL_W, CELL_H, "".join(b))
 
 
+def tall_grass(x, y, height, light, dark, rng):
+    """A clump of long blades leaning every way: the scrub that hides what stands behind it."""
+    b = ""
+    for k in range(7):
+        lean = (k - 3) * 3.2 + rng.uniform(-1.5, 1.5)
+        h = height * rng.uniform(0.75, 1.05)
+        b += (f'<path d="M{fmt(x - 2.2)},{fmt(y)} Q{fmt(x + lean * 0.3)},{fmt(y - h * 0.6)} {fmt(x + lean)},{fmt(y - h)} '
+              f'Q{fmt(x + lean * 0.3 + 1.2)},{fmt(y - h * 0.55)} {fmt(x + 2.2)},{fmt(y)} Z" fill="{light if k % 2 else dark}"/>')
+    return b
+
+
 def high_vegetation():
     rng = random.Random(21)
-    looks = []
-    # 0: tall grass meadow, 1: reeds and scrub, 2: low shrubs with tall grass
+    # 0: tall grass, 1: tall grass with reeds, 2: tall grass with shrubs. Drawn back to front.
+    palettes = [("#B4C452", "#8FAE42"), ("#A9C04C", "#7FA23C"), ("#BACB5C", "#93B048")]
     for v in range(3):
-        b = [f'<ellipse cx="{CX}" cy="{CY + 8}" rx="40" ry="26" fill="#4E7A2C" opacity="0.35"/>']
-        spots = sorted([inside(rng, 32) for _ in range(11)], key=lambda p: p[1])
+        light, dark = palettes[v]
+        b = (f'<path d="M14,66 Q16,40 40,38 Q62,30 80,44 Q92,58 84,76 Q66,92 44,88 Q18,86 14,66 Z" '
+             f'fill="#6E9638" opacity="0.55"/>')
+        spots = [(CX + dx, CY + dy) for dy in (-14, -4, 6, 16, 26) for dx in (-26, -13, 0, 13, 26)
+                 if abs(dx) + abs(dy) * 0.9 < 40]
         for k, (x, y) in enumerate(spots):
-            if v == 1 and k % 3 == 0:
-                # a reed with its brown head
-                b.append(f'<path d="M{fmt(x)},{fmt(y + 4)} L{fmt(x + 1)},{fmt(y - 20)}" stroke="#6D8A35" stroke-width="1.8"/>'
-                         f'<rect x="{fmt(x - 1.2)}" y="{fmt(y - 27)}" width="4" height="9" rx="2" fill="#7B5231"/>')
-            elif v == 2 and k % 3 == 1:
-                b.append(outlined([el("circle", "#4F8A35", cx=fmt(x), cy=fmt(y - 5), r="8"),
-                                   el("circle", "#66A143", cx=fmt(x - 3), cy=fmt(y - 8), r="4")], 2.4))
-            s = rng.uniform(1.3, 1.8)
-            b.append(tuft(x, y + 4, s, "#A3C24E" if (k + v) % 2 else "#8CB044", "#6A9236"))
-        looks.append("".join(b))
-    for i, body in enumerate(looks):
-        sprite(f"highVegetation_{i}", f"world/highVegetation_{i}.svg", CELL_W, CELL_H, body)
+            x += rng.uniform(-3, 3)
+            y += rng.uniform(-2, 2)
+            if v == 1 and k % 4 == 1:
+                b += (f'<path d="M{fmt(x)},{fmt(y)} L{fmt(x + 1)},{fmt(y - 30)}" stroke="#6D8A35" stroke-width="1.8"/>'
+                      f'<rect x="{fmt(x - 1.2)}" y="{fmt(y - 38)}" width="4.4" height="10" rx="2.2" fill="#7B5231"/>')
+            if v == 2 and k % 4 == 2:
+                b += outlined([el("circle", "#4F8A35", cx=fmt(x), cy=fmt(y - 8), r="9"),
+                               el("circle", "#66A143", cx=fmt(x - 3), cy=fmt(y - 11), r="4.5")], 2.4)
+                continue
+            b += tall_grass(x, y, rng.uniform(20, 26), light, dark, rng)
+        sprite(f"highVegetation_{v}", f"world/highVegetation_{v}.svg", CELL_W, CELL_H, b)
 
 
 def bushes():
@@ -246,6 +260,7 @@ def bushes():
 # --- Trees and stumps ------------------------------------------------------------------------------
 TREE_W, TREE_H = 56.0, 80.0
 TREE_PIVOT = [0.5, 0.06]  # the foot of the trunk sits on the tree's position
+TREE_SCALE = 1.35         # two trees fill a forest cell and reach into the row behind
 
 
 def tree_shadow(w=22):
@@ -333,9 +348,9 @@ def stump(kind):
 def trees():
     drawings = [pine(0), pine(1), broadleaf(0), broadleaf(1), jungle(0), jungle(1)]
     for i, body in enumerate(drawings):
-        sprite(f"tree_{i}", f"world/tree_{i}.svg", TREE_W, TREE_H, body, TREE_PIVOT)
+        sprite(f"tree_{i}", f"world/tree_{i}.svg", TREE_W, TREE_H, body, TREE_PIVOT, TREE_SCALE)
     for i, kind in enumerate("AABBCC"):
-        sprite(f"stump_{i}", f"world/stump_{i}.svg", STUMP_W, STUMP_H, stump(kind), [0.5, 0.15])
+        sprite(f"stump_{i}", f"world/stump_{i}.svg", STUMP_W, STUMP_H, stump(kind), [0.5, 0.15], TREE_SCALE)
 
 
 # --- Stones, iron, ruin -------------------------------------------------------------------------
@@ -362,7 +377,7 @@ def stones():
             his += h
         cracks = f'<path d="M{layout[1][0] - 3},{layout[1][1] - 6} l4,-6 l-2,-5" fill="none" stroke="{STONE_DARK}" stroke-width="1.4"/>'
         b = '<ellipse cx="44" cy="50" rx="36" ry="5" fill="#000000" opacity="0.22"/>' + outlined(shapes, 3) + his + cracks
-        sprite(f"stone_{i}", f"world/stone_{i}.svg", 88, 56, b, [0.5, 0.12])
+        sprite(f"stone_{i}", f"world/stone_{i}.svg", 88, 56, b, [0.5, 0.12], 1.2)
 
 
 def iron_vein():
@@ -375,7 +390,7 @@ def iron_vein():
                  for d, c, w in [("M30,58 L38,54 L44,60", RUST_LIGHT, 3), ("M52,60 L60,50 L68,56", RUST_LIGHT, 3),
                                  ("M42,72 L50,70", RUST, 2.6), ("M56,66 L66,62", RUST, 2.6)])
     b += "".join(f'<circle cx="{x}" cy="{y}" r="2" fill="#E6E8EC"/>' for x, y in [(36, 56), (62, 48), (48, 70)])
-    sprite("ironVein", "world/ironVein.svg", CELL_W, CELL_H, b)
+    sprite("ironVein", "world/ironVein.svg", CELL_W, CELL_H, f'<g transform="translate(-22 -30) scale(1.45)">{b}</g>')
 
 
 def ruin():
@@ -437,7 +452,7 @@ def river():
             + outlined([el("path", "#F28C2E", d="M8,12 Q17,3 28,12 Q17,20 8,12 Z"),
                         el("polygon", "#F28C2E", points="27,12 35,6 35,18")], 2.4)
             + '<circle cx="13" cy="10.5" r="1.5" fill="#2B2419"/><path d="M18,8 q3,4 0,8" fill="none" stroke="#C45F12" stroke-width="1.2"/>')
-    sprite("fishMarker", "world/fishMarker.svg", 40, 24, fish)
+    sprite("fishMarker", "world/fishMarker.svg", 40, 24, fish, None, 1.2)
 
 
 # --- Fog ---------------------------------------------------------------------------------------------
@@ -469,7 +484,7 @@ def sites():
     b += '<path d="M18,40 L28,40 M52,40 L62,50 M58,38 L64,44" stroke="#5E462C" stroke-width="2"/>'
     b += '<path d="M50,24 L58,18 M44,30 L40,22" stroke="#8C6A3A" stroke-width="2.4"/>'
     b += '<path d="M66,62 l6,-4 l4,4" fill="none" stroke="#8C6A44" stroke-width="3"/>'
-    sprite("abandonedSite_0", "world/abandonedSite_0.svg", 80, 66, b, [0.5, 0.1])
+    sprite("abandonedSite_0", "world/abandonedSite_0.svg", 80, 66, b, [0.5, 0.1], 1.3)
     # 1: weapons cache, a lashed crate with spears and an axe
     sh = [el("path", "#7A5230", d="M8,56 L36,8 L40,10 L12,58 Z"),
           el("path", "#7A5230", d="M64,58 L40,10 L44,8 L68,56 Z"),
@@ -480,7 +495,7 @@ def sites():
     b = '<ellipse cx="40" cy="58" rx="36" ry="5" fill="#000000" opacity="0.22"/>' + outlined(sh, 3)
     b += '<path d="M16,42 L60,42 M16,50 L60,50 M30,34 L30,58 M46,34 L46,58" stroke="#6A4A2A" stroke-width="1.6"/>'
     b += '<path d="M18,38 L58,54" stroke="#D8C08A" stroke-width="2"/>'
-    sprite("abandonedSite_1", "world/abandonedSite_1.svg", 84, 62, b, [0.5, 0.1])
+    sprite("abandonedSite_1", "world/abandonedSite_1.svg", 84, 62, b, [0.5, 0.1], 1.3)
     # 2: science place, a carved standing stone with a glowing crystal and a small stone ring
     sh = [el("path", "#8F949C", d="M28,60 L30,14 Q40,4 50,14 L52,60 Z"),
           el("ellipse", "#80858C", cx="10", cy="58", rx="7", ry="5"),
@@ -490,7 +505,7 @@ def sites():
          '<circle cx="40" cy="12" r="13" fill="#9FEFFF" opacity="0.35"/>' + outlined(sh, 3))
     b += '<path d="M36,28 L44,28 M40,28 L40,36 M34,42 a6,6 0 1,0 12,0 a6,6 0 1,0 -12,0 M37,52 L43,52" fill="none" stroke="#4FC3D6" stroke-width="2"/>'
     b += '<polygon points="40,6 43,12 40,18 37,12" fill="#E8FDFF"/>'
-    sprite("abandonedSite_2", "world/abandonedSite_2.svg", 80, 66, b, [0.5, 0.1])
+    sprite("abandonedSite_2", "world/abandonedSite_2.svg", 80, 66, b, [0.5, 0.1], 1.3)
 
 
 def cave():
@@ -632,6 +647,8 @@ def dinosaurs():
         _, _, dshapes, _ = dino_shapes(kind, dead_skin, "#CFC6B4", "#8A7E6E")
         body = (f'<ellipse cx="{w / 2}" cy="{fmt(h * 0.66)}" rx="{fmt(w * 0.46)}" ry="5" fill="#000000" opacity="0.25"/>'
                 f'<g transform="translate(0 {fmt(h * 0.68)}) scale(1 -0.62)">' + outlined(dshapes, 3.2) + '</g>'
+                + "".join(f'<path d="M{fmt(w * (0.36 + 0.07 * k))},{fmt(h * 0.5)} q{fmt(w * 0.02)},{fmt(-h * 0.16)} {fmt(w * 0.05)},0" '
+                          f'fill="none" stroke="#F3E6D0" stroke-width="2.4" stroke-linecap="round"/>' for k in range(4)) +
                 f'<ellipse cx="{fmt(w * 0.5)}" cy="{fmt(h * 0.42)}" rx="{fmt(w * 0.1)}" ry="4" fill="#B3242C" stroke="#6E1016" stroke-width="1.4"/>'
                 f'<path d="M{fmt(w * 0.44)},{fmt(h * 0.41)} l{fmt(w * 0.12)},0" stroke="#F3E6D0" stroke-width="2"/>')
         name = "carcass" + kind[0].upper() + kind[1:]
@@ -667,8 +684,8 @@ def person(i, female):
 
 def people():
     for i in range(7):
-        sprite(f"maleBody_{i}", f"groups/male_{i}.svg", 30, 46, person(i, False), [0.5, 0.04])
-        sprite(f"femaleBody_{i}", f"groups/female_{i}.svg", 30, 46, person(i, True), [0.5, 0.04])
+        sprite(f"maleBody_{i}", f"groups/male_{i}.svg", 30, 46, person(i, False), [0.5, 0.04], 1.25)
+        sprite(f"femaleBody_{i}", f"groups/female_{i}.svg", 30, 46, person(i, True), [0.5, 0.04], 1.25)
     # The figure carries its arms in the body picture; the separate arm parts stay empty.
     for sex in ("male", "female"):
         for part in ("LeftArm", "LeftForeArm", "RightArm", "RightForeArm"):
@@ -731,11 +748,15 @@ def effects():
            '<ellipse cx="50" cy="34" rx="42" ry="14" fill="none" stroke="#D9C9A0" stroke-width="5" opacity="0.8"/>'
            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#CDBB8C" opacity="0.8"/>'
                      for x, y, r in [(10, 30, 7), (22, 20, 6), (82, 22, 6), (92, 32, 7), (30, 46, 6), (72, 46, 6)]))
-    sprite("effect_17", "fx/scream.svg", 70, 60,
-           "".join(f'<path d="M{30 + k * 11},{30 - (8 + k * 7)} Q{38 + k * 14},30 {30 + k * 11},{30 + 8 + k * 7}" '
-                   f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3))
-           + "".join(f'<path d="M{40 - k * 11},{30 - (8 + k * 7)} Q{32 - k * 14},30 {40 - k * 11},{30 + 8 + k * 7}" '
-                     f'fill="none" stroke="#FFFFFF" stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22}"/>' for k in range(3)))
+    # a scream: sound waves going out both ways from the middle
+    waves = ""
+    for k in range(3):
+        h = 8 + k * 7
+        for side in (1, -1):
+            x0 = 35 + side * (6 + 9 * k)
+            waves += (f'<path d="M{x0},{30 - h} Q{x0 + side * 9},30 {x0},{30 + h}" fill="none" stroke="#FFFFFF" '
+                      f'stroke-width="4.5" stroke-linecap="round" opacity="{1 - k * 0.22:.2f}"/>')
+    sprite("effect_17", "fx/scream.svg", 70, 60, waves + '<circle cx="35" cy="30" r="4" fill="#FFFFFF"/>')
     flame = ('<path d="M30,76 Q6,70 10,46 Q14,30 24,18 Q26,34 34,36 Q32,18 42,4 Q50,26 56,40 Q62,32 60,22 Q74,40 70,56 Q66,74 46,76 Z" '
              f'fill="#F0652A" stroke="{INK}" stroke-width="2"/>'
              '<path d="M36,74 Q22,68 26,54 Q30,46 34,40 Q38,52 44,50 Q44,40 50,32 Q58,48 56,60 Q52,72 44,74 Z" fill="#F8B03A"/>'
@@ -758,6 +779,42 @@ def effects():
            f'<polygon points="{hexp}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="10 6" stroke-linejoin="round"/>')
 
 
+# --- Placeholders: group markers, icons, weapons and buildings (emoji until they are drawn) -------
+def placeholders():
+    shape("selectionRing", "ring", "#FFE45C", [0.9, 0.42])
+    manifest["healthBar"] = {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]}  # scaled by its user
+    glyph("deathSkull", "💀", [0.35, 0.35])
+    glyph("speechBalloon", "💬", [0.35, 0.35])
+    glyph("sleepingEffect", "💤", [0.3, 0.3])
+    for i, g in enumerate(["🧑", "🦕", "🦖", "👪", "⭐", "❓"]):
+        glyph(f"groupIcon_{i}", g, [0.3, 0.3])
+    # by ToolWeaponKind; the better tool of a family is tinted gold
+    weapons = [("🔪", None), ("🪓", None), ("🪃", None), ("🗡", None), ("🏏", None), ("🪓", "#FFD27A"),
+               ("🗡", "#FFD27A"), ("🏏", "#FFD27A"), ("🏹", None), ("⛏", None), ("⛏", "#FFD27A")]
+    for i, (g, tint) in enumerate(weapons):
+        glyph(f"weapon_{i}", g, [0.24, 0.24], tint)
+    for i in range(2):
+        glyph(f"bow_{i}", "🏹", [0.24, 0.24], None if i == 0 else "#FFD27A")
+    for i, g in enumerate(["🪨", "🪨", "🪨"]):
+        glyph(f"projectile_{i}", g, [0.14 + 0.04 * i, 0.14 + 0.04 * i])
+    for i in range(2):
+        glyph(f"catapult_{i}", "🪵", [0.6, 0.6], None if i == 0 else "#FFD27A")
+    for i, g in enumerate(["🪵", "🐟", "⛏", "😱", "🔧"]):
+        glyph(f"actionIcon_{i}", g, [0.28, 0.28])
+    for i, c in enumerate(["#7CFF7CC0", "#FFE45CC0", "#FF6A5CC0"]):
+        shape(f"targetMarker_{i}", "hexOutline", c, [0.92, 1.062])
+    for i, c in enumerate(["#FFFFFFB0", "#FFE45CD0"]):
+        shape(f"pointerMarker_{i}", "hexOutline", c, [1.0, 1.1547])
+    for i, g in enumerate(["🛖", "🚧", "🔨", "🎯", "🗿", "🗼", "🌾", "🦴", "⚙", "🛕"]):
+        glyph(f"locationIcon_{i}", g, [0.3, 0.3])
+    buildings = {"house_1": "🛖", "house_2": "🏠", "house_3": "🏡", "spikedWall_0": "🚧", "spikedWall_1": "🚧",
+                 "workshop_0": "🛠", "huntingStone_0": "🎯", "huntingStone_1": "🎯", "ritualStone_0": "🗿",
+                 "watchTower_0": "🗼", "beastPit_0": "🕳", "machineryWorkshop_0": "⚙", "temple_0": "🛕",
+                 "farm_0": "🌱", "farm_1": "🌾"}
+    for name, g in buildings.items():
+        glyph(name, g, [0.75, 0.75])
+
+
 def main():
     ground()
     deformation()
@@ -775,14 +832,16 @@ def main():
     dinosaurs()
     people()
     effects()
+    placeholders()
     path = ROOT / "manifest.json"
     data = json.loads(path.read_text()) if path.exists() else {}
     data["pixelsPerUnit"] = 1
-    # The engine's generic shapes, in map units like everything else.
+    # The generic hexes take the cell's size; "square" and "dot" stay unit shapes that their users
+    # scale (a bar of scale (100, 10) is 100 units long).
     manifest.setdefault("hex_ground", {"shape": "hex", "color": "#FFFFFF", "size": [100.0, 115.47]})
     manifest.setdefault("hex_outline", {"shape": "hexOutline", "color": "#000000A0", "size": [100.0, 115.47]})
-    manifest.setdefault("square", {"shape": "rect", "color": "#FFFFFF", "size": [100.0, 100.0]})
-    manifest.setdefault("dot", {"shape": "circle", "color": "#FFFFFF", "size": [20.0, 20.0]})
+    manifest.setdefault("square", {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]})
+    manifest.setdefault("dot", {"shape": "circle", "color": "#FFFFFF", "size": [0.2, 0.2]})
     data.setdefault("sprites", {}).update(manifest)
     data.setdefault("clips", {})
     lines = ["{", f'  "pixelsPerUnit": {data["pixelsPerUnit"]},', '  "sprites": {']

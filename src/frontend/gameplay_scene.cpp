@@ -27,8 +27,9 @@ namespace {
 constexpr Color kMapBackground = Color::FromBytes(0x1E, 0x2A, 0x22);
 
 // The view onto the map until the game's own camera control exists: once the world is built it
-// centres on the camp (the map's centre cell) and shows the whole map; the wheel zooms, the arrow
-// keys or WASD pan and Home shows the whole map again.
+// centres on the camp (the map's centre cell) at a playing zoom, with the map's extent as the
+// limits; the wheel zooms (out to the whole map), the arrow keys or WASD pan, Home switches
+// between the whole map and the camp.
 class MapView : public ComponentOf<MapView> {
  public:
   Vec2 cellSize{1, 1};  // the cell's drawn size (template sprite times spacing)
@@ -41,7 +42,10 @@ class MapView : public ComponentOf<MapView> {
   void Update() override {
     Camera& camera = engine().camera();
     const Input& input = engine().input();
-    if (input.GetKeyDown(Key::Home)) FitMap();
+    if (input.GetKeyDown(Key::Home)) {
+      if (camera.orthographicSize < whole_) ShowWholeMap();
+      else FitMap();
+    }
     const float wheel = input.mouseWheel();
     if (wheel != 0) {
       camera.orthographicSize =
@@ -54,12 +58,13 @@ class MapView : public ComponentOf<MapView> {
     if (input.GetKey(Key::Up) || input.GetKey(Key::W)) pan.y += 1;
     if (pan.x != 0 || pan.y != 0) {
       const float step = camera.orthographicSize * 1.2f * engine().time().unscaledDeltaTime;
-      camera.position.x = std::clamp(camera.position.x + pan.x * step, -halfWidth_, halfWidth_);
-      camera.position.y = std::clamp(camera.position.y + pan.y * step, -halfHeight_, halfHeight_);
+      camera.position.x = std::clamp(camera.position.x + pan.x * step, camp_.x - halfWidth_, camp_.x + halfWidth_);
+      camera.position.y = std::clamp(camera.position.y + pan.y * step, camp_.y - halfHeight_, camp_.y + halfHeight_);
     }
   }
 
  private:
+  // Centres on the camp at the playing zoom; works out the map's extent on the way.
   void FitMap() {
     Camera& camera = engine().camera();
     camera.background = kMapBackground;
@@ -77,11 +82,21 @@ class MapView : public ComponentOf<MapView> {
     halfHeight_ = maxY + cellSize.y * 0.5f;
     const float aspect = static_cast<float>(camera.viewportWidth()) / std::max(1, camera.viewportHeight());
     whole_ = 1.03f * std::max(halfHeight_, halfWidth_ / std::max(aspect, 0.01f));
+    camp_ = camp;
     camera.position = {camp.x, camp.y, -10};
+    camera.orthographicSize = std::min(whole_, cellSize.y * kCampViewCells);
+  }
+
+  void ShowWholeMap() {
+    Camera& camera = engine().camera();
+    camera.position = {camp_.x, camp_.y, -10};
     camera.orthographicSize = whole_;
   }
 
+  // Cell heights from the camp to the top of the view when the game opens.
+  static constexpr float kCampViewCells = 5.0f;
   MapGenerator* generator_ = nullptr;
+  Vec3 camp_{0, 0, 0};
   float whole_ = 5, halfWidth_ = 5, halfHeight_ = 5;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/engine/engine.h"
@@ -126,13 +127,23 @@ constexpr NamedRef kDisplayRefs[] = {
     {"SleepingEffect", &CharacterObject::SleepingEffect},
 };
 
-SceneObject* FindDescendant(SceneObject& root, std::string_view name) {
-  for (std::size_t i = 0; i < root.childCount(); ++i) {
-    SceneObject& c = root.child(i);
-    if (c.name() == name) return &c;
-    if (SceneObject* found = FindDescendant(c, name)) return found;
+const std::unordered_map<std::string_view, Ref>& RefsByName() {
+  static const std::unordered_map<std::string_view, Ref> byName = [] {
+    std::unordered_map<std::string_view, Ref> map;
+    for (const NamedRef& ref : kDisplayRefs) map.emplace(ref.name, ref.member);
+    return map;
+  }();
+  return byName;
+}
+
+// One walk over the sub-objects; the first of a name binds (names are unique in the template).
+void BindByName(CharacterObject& group, SceneObject& node) {
+  for (std::size_t i = 0; i < node.childCount(); ++i) {
+    SceneObject& c = node.child(i);
+    const auto it = RefsByName().find(c.name());
+    if (it != RefsByName().end() && group.*(it->second) == nullptr) group.*(it->second) = &c;
+    BindByName(group, c);
   }
-  return nullptr;
 }
 
 // Every renderer of the object and, `depth` levels down, of its sub-objects, back to opaque white.
@@ -158,7 +169,8 @@ void CharacterObject::Created() {
   if (SceneObject* found = engine().FindWithTag("manager")) manager = found->GetComponent<GameManager>();
   if (SceneObject* found = engine().FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
   // A copy holds the template's pointers: bind each reference to this copy's own sub-object.
-  for (const NamedRef& ref : kDisplayRefs) this->*(ref.member) = FindDescendant(object(), ref.name);
+  for (const NamedRef& ref : kDisplayRefs) this->*(ref.member) = nullptr;
+  BindByName(*this, object());
 }
 
 // ===== Making a group =====

@@ -1,7 +1,7 @@
 // MapGenerator: the seven terrain steps of a new map, in the order BuildGrid runs them: dirty
 // ground with iron veins, the three forests, high vegetation, fruit bushes and stones.
 //
-// Every step draws N+1 candidate cells (N by MapSize, table below), drops repeats and the ones its
+// Every step draws N+1 candidate cells (N by MapSize, the table just below), drops repeats and the ones its
 // rule refuses, and only then dresses the surviving seeds in draw order. Most steps let the new
 // terrain spread from each seed by a depth-first recursion whose budget shrinks with each child
 // that spreads. The draws go through the engine's one generator in a fixed order, so a seeded
@@ -37,7 +37,7 @@ constexpr int kDirtSpread = 4;
 constexpr int kForestSpread = 3;
 constexpr int kHighVegetationSpread = 2;
 
-// 1 in 29 made-dirty cells gets an iron vein.
+// Each time a cell is made dirty, one chance in 29 that it also gets an iron vein.
 constexpr int kIronVeinDie = 28;
 
 const TerrainAmounts& AmountsFor(const GameManager* manager) {

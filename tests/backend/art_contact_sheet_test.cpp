@@ -78,6 +78,8 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
       DrawItem item;
       item.sprite = Sprite::Named(sprites[k].first);
       item.size = sprites[k].second->size;
+      // A unit shape ("square", a bar) is meant to be scaled by its user: shown at a readable size.
+      if (std::max(item.size.x, item.size.y) < 10) item.size = item.size * (60 / std::max(item.size.x, item.size.y));
       const Vec2 pivot = sprites[k].second->pivot;
       item.center = {c.x + (0.5f - pivot.x) * item.size.x, c.y + (0.5f - pivot.y) * item.size.y};
       item.color = Color::White();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/engine/scene_object.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/world_draw_system.h"
 #include "common/engine/ui/text.h"
 #include "frontend/gameplay_scene.h"
 #include "frontend/localization_manager.h"
@@ -144,6 +146,32 @@ TEST(PlayScene, NightByTurn) {
   m.dayNightCycle = false;
   play.generator().turnCounter = 45;
   EXPECT_FALSE(m.IsNightTime());
+}
+
+}  // namespace
+}  // namespace fern
+
+namespace fern {
+namespace {
+
+// What stands on the map (the cave) is drawn over the ground of its cell.
+TEST(PlayScene, TheCampIsDrawnOverTheGround) {
+  testing::PlayScene play;
+  play.engine().InstallSystem<WorldDrawSystem>();
+  play.StartNewGame(MapSize::Small);
+  play.AdvanceFrames(1);
+  const Sprite cave = Sprite::Named("cave");
+  const Sprite ground = play.generator().cellPrefab->child(0).GetComponent<SpriteRenderer>()->sprite;
+  const DrawItem* caveItem = nullptr;
+  const DrawItem* groundItem = nullptr;
+  for (const DrawItem& item : play.engine().lastDrawList().items) {
+    if (item.sprite == cave) caveItem = &item;
+    if (item.sprite == ground && item.center.x == 0 && item.center.y == 0) groundItem = &item;
+  }
+  ASSERT_NE(caveItem, nullptr);
+  ASSERT_NE(groundItem, nullptr);
+  EXPECT_GT(std::pair(caveItem->sortingLayerRank, caveItem->sortingOrder),
+            std::pair(groundItem->sortingLayerRank, groundItem->sortingOrder));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <set>
 #include <vector>
 
+#include "groups/character_object.h"
+#include "settlement/location.h"
+#include "support/play_scene.h"
 #include "world/terrain_fixture.h"
 
 namespace fern {
@@ -213,6 +216,45 @@ TEST_P(GeneratedRiver, JoinsPairedBorderStretchesAlongAShortestDrawnChain) {
 INSTANTIATE_TEST_SUITE_P(MapSizes, GeneratedRiver,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(1, 2, 3, 4)));
 
+// In a whole new game the river is drawn after the camp and before the sites and the dinosaurs:
+// it keeps off the cave and the first group, nothing later builds on it, and no group stands on
+// it but at a ford.
+TEST(RiverInANewGame, KeepsOffTheCampAndStaysClearOfWhatComesAfter) {
+  for (const MapSize size : {MapSize::Small, MapSize::Standard, MapSize::Large}) {
+    SCOPED_TRACE(Code(size));
+    testing::PlayScene play(/*seed=*/5);
+    play.StartNewGame(size);
+    MapGenerator& g = play.generator();
+    ASSERT_GE(g.listOfRivers.size(), 2u);
+    ASSERT_EQ(g.listOfRiverEnds.size(), 2u);
+    const std::set<std::pair<int, int>> pairs{{1, 2}, {5, 4}, {6, 3}};
+    EXPECT_EQ(pairs.count({SegmentOf(g, g.listOfRiverEnds[0]->numberInGrid),
+                           SegmentOf(g, g.listOfRiverEnds[1]->numberInGrid)}),
+              1u);
+    int fords = 0;
+    for (WalkableCell* c : g.listOfRivers) {
+      EXPECT_TRUE(c->IsRiver);
+      EXPECT_FALSE(c->HasLocation);
+      EXPECT_EQ(c->typeOfTile, 0);
+      fords += c->IsRiverPassage;
+      if (c->IsOcupied) { EXPECT_TRUE(c->IsRiverPassage) << "a group on a river cell that is no ford"; }
+    }
+    EXPECT_GT(fords, 0);
+    for (const Location* location : g.listOfLocations) EXPECT_FALSE(g.CellAt(location->myPoint)->IsRiver);
+    for (const CharacterObject* group : g.listOfCharacterGroups) {
+      if (!group->isCharacterGroupActive) continue;
+      const WalkableCell& c = *g.CellAt(group->myPoint);
+      EXPECT_TRUE(!c.IsRiver || c.IsRiverPassage);
+    }
+    // The fish of a new game come after their wait, never in the build's own frame.
+    for (WalkableCell* c : g.listOfRivers) EXPECT_FALSE(c->HasFish);
+    play.AdvanceFrames(135);
+    int fish = 0;
+    for (WalkableCell* c : g.listOfRivers) fish += c->HasFish;
+    EXPECT_GT(fish, 0);
+  }
+}
+
 // Over many maps every pair of stretches is drawn.
 TEST(RiverEnds, AllThreePairsOccur) {
   std::set<std::pair<int, int>> seen;
@@ -302,7 +344,8 @@ TEST(RiverSprites, CourseFromRiverNeighbours) {
       // More than two: the first pair in the table's order.
       {{D::NorthWest, D::East, D::West}, 8},
       {{D::West, D::East, D::SouthEast}, 7},
-      {{D::NorthEast, D::SouthEast, D::West}, 6},
+      {{D::NorthEast, D::SouthEast, D::NorthWest}, 6},
+      {{D::NorthEast, D::SouthEast, D::West}, 7},
       {{D::West, D::East, D::SouthWest}, 2},
       // Fewer than two.
       {{D::East}, 0},

@@ -10,6 +10,11 @@ std::vector<std::string>& Layers() {
   return layers;
 }
 
+int& DefaultRank() {
+  static int rank = 0;
+  return rank;
+}
+
 }  // namespace
 
 void SetSortingLayers(const std::vector<std::string>& backToFront) {
@@ -20,7 +25,10 @@ void SetSortingLayers(const std::vector<std::string>& backToFront) {
   // "Default" is always a layer; when the game did not place it, it is the back-most.
   if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
     layers.insert(layers.begin(), "Default");
+  DefaultRank() = SortingLayerRank("Default");
 }
+
+int DefaultSortingLayerRank() { return DefaultRank(); }
 
 int SortingLayerRank(std::string_view name) {
   const auto& layers = Layers();

@@ -11,6 +11,8 @@ namespace fern {
 // Sets the layer names, back to front. "Default" is added at rank 0 when missing.
 void SetSortingLayers(const std::vector<std::string>& backToFront);
 int SortingLayerRank(std::string_view name);
+// Where "Default" ranks now (0 unless the game placed it behind other layers).
+int DefaultSortingLayerRank();
 
 // The sorting layer of a drawn component: its name, and its rank looked up once when it is set.
 class SortingLayered {
@@ -20,11 +22,12 @@ class SortingLayered {
     layerName_ = std::move(name);
     layerRank_ = SortingLayerRank(layerName_);
   }
-  int sortingLayerRank() const { return layerRank_; }
+  // A component never given a layer is on "Default" wherever the game ranks it.
+  int sortingLayerRank() const { return layerRank_ >= 0 ? layerRank_ : DefaultSortingLayerRank(); }
 
  private:
   std::string layerName_ = "Default";
-  int layerRank_ = 0;
+  int layerRank_ = -1;  // -1: never set
 };
 
 }  // namespace fern

@@ -155,5 +155,19 @@ TEST(SortingLayers, RankInOrderGivenUnknownRanksAsDefault) {
   EXPECT_EQ(SortingLayerRank("Default"), 0);
 }
 
+// A component nobody gave a layer is on "Default", wherever the game ranks that layer, even when
+// the layers were named after the component was made.
+TEST(SortingLayers, UnsetLayerFollowsWhereDefaultRanks) {
+  SortingLayered early;
+  SetSortingLayers({"Back", "Ground", "Default", "Front"});
+  SortingLayered front;
+  front.SetSortingLayerName("Front");
+  EXPECT_EQ(early.sortingLayerRank(), 2);
+  EXPECT_EQ(SortingLayered().sortingLayerRank(), 2);
+  EXPECT_EQ(front.sortingLayerRank(), 3);
+  SetSortingLayers({});
+  EXPECT_EQ(early.sortingLayerRank(), 0);
+}
+
 }  // namespace
 }  // namespace fern

@@ -107,6 +107,18 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   EXPECT_EQ(Order(), (std::vector<int>{7, 6, 10, 2, 3, 4, 5, 1, 9, 8}));
 }
 
+TEST_F(WorldDrawTest, ARendererThatNeverNamedItsLayerIsOnDefaultWhereverTheGameRanksIt) {
+  SetSortingLayers({"Ground", "Default", "Effects"});
+  SpriteRenderer& unnamed = Sprite("unnamed");  // made after the layers were named
+  unnamed.color.r = 0.01f;
+  SpriteRenderer& ground = Sprite("ground");
+  ground.SetSortingLayerName("Ground");
+  ground.sortingOrder = 100;
+  ground.color.r = 0.02f;
+  EXPECT_EQ(unnamed.sortingLayerRank(), SortingLayerRank("Default"));
+  EXPECT_EQ(Order(), (std::vector<int>{2, 1}));
+}
+
 TEST_F(WorldDrawTest, OrdersFarOutsideTheUsualRangeSortTheSame) {
   const int orders[] = {1 << 30, 0, -(1 << 30), 0, 9000000, -9000000};
   int id = 1;
