@@ -69,11 +69,9 @@ std::optional<int> DrawFittingCandidate(Random& random, const std::vector<int>& 
   }
 }
 
-}  // namespace
-
 // The CellNumbers at walking distance more than `inner` and at most `outer` from the centre, in
 // the outer search's order.
-static std::vector<int> RingCandidates(MapGenerator& generator, int outer, int inner) {
+std::vector<int> RingCandidates(MapGenerator& generator, int outer, int inner) {
   std::vector<int> candidates;
   WalkableCell* centreCell = generator.CellNumbered(generator.CellCount() / 2);
   if (!centreCell) return candidates;
@@ -88,6 +86,8 @@ static std::vector<int> RingCandidates(MapGenerator& generator, int outer, int i
   }
   return candidates;
 }
+
+}  // namespace
 
 void MapGenerator::InsertStartingCave(int position) {
   WalkableCell* cell = CellNumbered(position);
