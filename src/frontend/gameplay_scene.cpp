@@ -35,7 +35,7 @@ class MapView : public ComponentOf<MapView> {
   Vec2 cellSize{1, 1};  // the cell's drawn size (template sprite times spacing)
 
   void Start() override {
-    if (SceneObject* found = engine().FindWithTag("generator")) generator_ = found->GetComponent<MapGenerator>();
+    if (auto* found = engine().FindComponentWithTag<MapGenerator>("generator")) generator_ = found;
     FitMap();
   }
 

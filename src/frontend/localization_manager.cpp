@@ -109,7 +109,7 @@ void GameManager::PressLanguage(int languageValue) {
 
 void TranslateObject::Started() {
   if (engine().activeSceneBuildIndex() != kMenuSceneBuildIndex) {
-    if (SceneObject* found = engine().FindWithTag("manager")) manager = found->GetComponent<GameManager>();
+    if (auto* found = engine().FindComponentWithTag<GameManager>("manager")) manager = found;
     if (manager != nullptr) manager->objectsTextToTranslate.push_back(this);
   }
   // The menu's controller keeps its own list; it registers the menu's texts when it exists.

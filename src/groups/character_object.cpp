@@ -20,6 +20,7 @@
 #include "groups/dinosaur_kind.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/scene_links.h"
 
 namespace fern {
 
@@ -166,8 +167,7 @@ int DrawFace(Engine& engine) { return engine.random().RangeInclusive(0, 13); }
 // ===== Creation =====
 
 void CharacterObject::Created() {
-  if (SceneObject* found = engine().FindWithTag("manager")) manager = found->GetComponent<GameManager>();
-  if (SceneObject* found = engine().FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
+  FindSceneLinks(engine(), manager, generator);
   // A copy holds the template's pointers: bind each reference to this copy's own sub-object.
   for (const NamedRef& ref : kDisplayRefs) this->*(ref.member) = nullptr;
   BindByName(*this, object());

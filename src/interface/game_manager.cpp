@@ -61,7 +61,7 @@ void GameManager::Created() {
   game.screen().targetFrameRate = kPlaySceneFrameRate;
   game.tweens().SetCapacity(kTweenRoom);
   // 2. The world object.
-  if (SceneObject* found = game.FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
+  if (auto* found = game.FindComponentWithTag<MapGenerator>("generator")) generator = found;
 
   KeyValueStore& files = GameStore(game);
   const KeyValueCache settings = files.Cache(settingsFile);

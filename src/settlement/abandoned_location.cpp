@@ -10,24 +10,16 @@
 #include "common/engine/tween.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/scene_links.h"
 #include "world/walkable_cell.h"
 
 namespace fern {
 
-namespace {
-
-void FindLinks(Engine& engine, GameManager*& manager, MapGenerator*& generator) {
-  if (SceneObject* found = engine.FindWithTag("manager")) manager = found->GetComponent<GameManager>();
-  if (SceneObject* found = engine.FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
-}
-
-}  // namespace
-
-void AbandonedLocation::Created() { FindLinks(engine(), manager, generator); }
+void AbandonedLocation::Created() { FindSceneLinks(engine(), manager, generator); }
 
 void AbandonedLocation::Cloned(const CloneMap& map) {
   abandonedLocation = map(abandonedLocation);
-  FindLinks(engine(), manager, generator);
+  FindSceneLinks(engine(), manager, generator);
 }
 
 void AbandonedLocation::SetAbandonedLocation(int typeOfAbandonedLocation) {
@@ -63,6 +55,6 @@ Sprite AbandonedLocation::GetAbandonedLocationSprite() const {
   return renderer ? renderer->sprite : Sprite{};
 }
 
-void RadiationObject::Created() { FindLinks(engine(), manager, generator); }
+void RadiationObject::Created() { FindSceneLinks(engine(), manager, generator); }
 
 }  // namespace fern

@@ -10,16 +10,12 @@
 #include "common/engine/sprite_renderer.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/scene_links.h"
 #include "world/walkable_cell.h"
 
 namespace fern {
 
 namespace {
-
-void FindLinks(Engine& engine, GameManager*& manager, MapGenerator*& generator) {
-  if (SceneObject* found = engine.FindWithTag("manager")) manager = found->GetComponent<GameManager>();
-  if (SceneObject* found = engine.FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
-}
 
 void Show(SceneObject* o, bool value) {
   if (o) o->SetActive(value);
@@ -33,7 +29,7 @@ SceneObject* ChildOf(SceneObject* o, std::size_t index) {
 
 }  // namespace
 
-void Location::Created() { FindLinks(engine(), manager, generator); }
+void Location::Created() { FindSceneLinks(engine(), manager, generator); }
 
 void Location::Cloned(const CloneMap& map) {
   campObject = map(campObject);
@@ -50,7 +46,7 @@ void Location::Cloned(const CloneMap& map) {
   InfoIconPop = map(InfoIconPop);
   InfoTextPop = map(InfoTextPop);
   for (SceneObject*& effect : RaidedEffects) effect = map(effect);
-  FindLinks(engine(), manager, generator);
+  FindSceneLinks(engine(), manager, generator);
 }
 
 // ---- population

@@ -10,20 +10,12 @@
 #include "common/engine/tween.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/scene_links.h"
 #include "world/walkable_cell.h"
 
 namespace fern {
 
-namespace {
-
-void FindLinks(Engine& engine, GameManager*& manager, MapGenerator*& generator) {
-  if (SceneObject* found = engine.FindWithTag("manager")) manager = found->GetComponent<GameManager>();
-  if (SceneObject* found = engine.FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
-}
-
-}  // namespace
-
-void DeadDinosaurScript::Created() { FindLinks(engine(), manager, generator); }
+void DeadDinosaurScript::Created() { FindSceneLinks(engine(), manager, generator); }
 
 void DeadDinosaurScript::Cloned(const CloneMap& map) {
   herbivore1 = map(herbivore1);
@@ -32,7 +24,7 @@ void DeadDinosaurScript::Cloned(const CloneMap& map) {
   carnivore1 = map(carnivore1);
   carnivore2 = map(carnivore2);
   carnivore3 = map(carnivore3);
-  FindLinks(engine(), manager, generator);
+  FindSceneLinks(engine(), manager, generator);
 }
 
 SceneObject* DeadDinosaurScript::BodyOf(int carcassKind) const {

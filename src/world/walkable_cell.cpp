@@ -9,6 +9,7 @@
 #include "common/engine/tween.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/scene_links.h"
 
 namespace fern {
 namespace {
@@ -28,8 +29,7 @@ constexpr Color kNoiseStart{1.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace
 
 void WalkableCell::Created() {
-  if (SceneObject* found = engine().FindWithTag("manager")) manager = found->GetComponent<GameManager>();
-  if (SceneObject* found = engine().FindWithTag("generator")) generator = found->GetComponent<MapGenerator>();
+  FindSceneLinks(engine(), manager, generator);
   CacheRenderers();
 }
 

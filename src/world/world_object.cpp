@@ -9,7 +9,7 @@
 namespace fern {
 
 void MapGenerator::Created() {
-  if (SceneObject* found = engine().FindWithTag("manager")) manager = found->GetComponent<GameManager>();
+  if (auto* found = engine().FindComponentWithTag<GameManager>("manager")) manager = found;
   if (root == nullptr) root = &object();
 }
 

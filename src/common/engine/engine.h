@@ -89,6 +89,12 @@ class Engine {
   void DontDestroyOnLoad(SceneObject& root); // keeps a root object across scene loads
   SceneObject* FindWithTag(std::string_view tag) const;  // the first active object, in creation order
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+  // The component T of the first active object with that tag, or nullptr.
+  template <class T>
+  T* FindComponentWithTag(std::string_view tag) const {
+    SceneObject* found = FindWithTag(tag);
+    return found ? found->GetComponent<T>() : nullptr;
+  }
   std::size_t rootCount() const { return roots_.size(); }
   SceneObject& root(std::size_t index) const { return *roots_.at(index); }
 
