@@ -387,12 +387,14 @@ bool CharacterObject::IsDinoVisible() const {
 }
 
 int CharacterObject::GetCharFront(int n) const {
+  // A face stored out of the table (an old or edited record) reads as the nearest end of it.
+  const auto face = [](int stored) { return std::clamp(stored, 0, 13); };
   switch (n) {
-    case 1: return char1Front;
-    case 2: return char2Front;
-    case 3: return char3Front;
-    case 4: return char4Front;
-    case 5: return char5Front;
+    case 1: return face(char1Front);
+    case 2: return face(char2Front);
+    case 3: return face(char3Front);
+    case 4: return face(char4Front);
+    case 5: return face(char5Front);
     default: return 0;
   }
 }

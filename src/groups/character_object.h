@@ -216,7 +216,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SetChar3Front(int value) { char3Front = value; }
   void SetChar4Front(int value) { char4Front = value; }
   void SetChar5Front(int value) { char5Front = value; }
-  // Face n (1 .. 5) of the figures, 0 to 13.
+  // Face n (1 .. 5) of the figures, 0 to 13 (a stored face outside the table reads clamped).
   int GetCharFront(int n) const;
   int GetXPFactor() const { return XPFactor; }
   std::vector<int>& GetWeaponsAndTools() { return listOfWeaponsTools; }

@@ -181,11 +181,11 @@ void CharacterObject::RefreshCharacterPieceDisplaying() {
     case GroupKind::SurvivorGroup:
       if (currentHealth > 0) {
         DressFigure(g, {character1Body, character1leftArm, character1leftForearm, character1RightArm,
-                        character1RightForearm}, char1Front);
+                        character1RightForearm}, GetCharFront(1));
         DressFigure(g, {character2Body, character2leftArm, character2leftForearm, character2RightArm,
-                        character2RightForearm}, char2Front);
+                        character2RightForearm}, GetCharFront(2));
         DressFigure(g, {character3Body, character3leftArm, character3leftForearm, character3RightArm,
-                        character3RightForearm}, char3Front);
+                        character3RightForearm}, GetCharFront(3));
       }
       SetWeapon();
       break;

@@ -285,6 +285,8 @@ TEST(RefreshCharacterPieceDisplaying, FacesOutsideTheTableAreClampedToIt) {
   EXPECT_EQ(SpriteName(band.character2Body), "femaleBody_6");
   EXPECT_EQ(SpriteName(band.character2leftArm), "femaleLeftArm_0");
   EXPECT_EQ(SpriteName(band.character3Body), "femaleBody_6");
+  EXPECT_EQ(band.GetCharFront(1), 0);  // every other reader gets the clamped face too
+  EXPECT_EQ(band.GetCharFront(3), 13);
 
   CharacterObject& villagers = *world.generator().CreateCharacterGroupOrReUseAndReturn();
   villagers.GenerateCharacterPopUnit(5);
