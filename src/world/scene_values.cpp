@@ -176,20 +176,6 @@ void ReadCell(const Reader& r, CellTemplateValues& v) {
 #undef FERN_READ
 }
 
-void ReadManager(const Reader& r, GameManagerSceneValues& v) {
-  r.Read("WeaponsSmallIconSprites", v.WeaponsSmallIconSprites);
-  r.Read("resourceInGameShowSprites", v.resourceInGameShowSprites);
-  r.Read("typeOfIconAndValue", v.typeOfIconAndValue);
-}
-
-void ReadCharacter(const Reader& r, CharacterTemplateValues& v) {
-#define FERN_READ(field) r.Read(#field, v.field)
-  FERN_READ(selectionRingSprite); FERN_READ(healthBarSprite); FERN_READ(deathSkullSprite);
-  FERN_READ(sleepingSprite); FERN_READ(speechBalloonSprite); FERN_READ(speechBalloonIconSprites);
-  FERN_READ(hitNumberFontSize); FERN_READ(messageFontSize);
-#undef FERN_READ
-}
-
 }  // namespace
 
 bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneValues& values) {
@@ -205,10 +191,7 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
   }
   Reader(root, "scene").Read("sortingLayers", values.sortingLayers);
   if (auto it = root.find("generator"); it != root.end()) ReadGenerator(Reader(*it, "generator"), values.generator);
-  if (auto it = root.find("manager"); it != root.end()) ReadManager(Reader(*it, "manager"), values.manager);
   if (auto it = root.find("cell"); it != root.end()) ReadCell(Reader(*it, "cell"), values.cell);
-  if (auto it = root.find("character"); it != root.end())
-    ReadCharacter(Reader(*it, "character"), values.character);
   if (auto it = root.find("carcass"); it != root.end()) {
     SpriteTable bodies;
     Reader(*it, "carcass").Read("bodySprites", bodies);

@@ -115,28 +115,6 @@ struct MapGeneratorSceneValues {
   static SpriteTable DefaultTreeSprites();
 };
 
-// The play-scene hub's sprite tables (GameManager's fields of the same names).
-struct GameManagerSceneValues {
-  // Class icons by weapon family: 0 spear, 1 axe, 2 boomerang, 3 pickaxe, 4 bow, 5 club.
-  SpriteTable WeaponsSmallIconSprites = NumberedSprites("weaponIcon", 6);
-  SpriteTable resourceInGameShowSprites = NumberedSprites("resourceIcon", 4);  // by ResourceKind
-  SpriteTable typeOfIconAndValue = NumberedSprites("valueIcon", 1);            // 0 health
-};
-
-// The group template's markers: the pictures its parts take that no table names.
-struct CharacterTemplateValues {
-  Sprite selectionRingSprite = Sprite::Named("selectionRing");
-  Sprite healthBarSprite = Sprite::Named("healthBar");  // a unit square scaled by the bar
-  Sprite deathSkullSprite = Sprite::Named("deathSkull");
-  Sprite sleepingSprite = Sprite::Named("sleepingEffect");
-  Sprite speechBalloonSprite = Sprite::Named("speechBalloon");
-  // The balloon's three children: 0 a ripe fruit bush, 1 fish, 2 (never shown) a notice.
-  SpriteTable speechBalloonIconSprites = NumberedSprites("speechIcon", 3);
-  // Floating texts over a group: hit numbers and messages (the colours are the callers').
-  float hitNumberFontSize = 25.0f;
-  float messageFontSize = 20.0f;
-};
-
 // The looks of the cell template (cell_template.h builds it). Positions are local to the cell,
 // in the map's units; orders are set per cell by SetLayerOrder and the setters.
 struct CellTemplateValues {
@@ -195,9 +173,7 @@ struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
   MapGeneratorSceneValues generator;
-  GameManagerSceneValues manager;
   CellTemplateValues cell;
-  CharacterTemplateValues character;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
