@@ -1017,7 +1017,7 @@ def markers():
         g = outlined(shapes, 1.6) + details
         s = 0.62 if kind != 3 else 0.46
         inner = f'<g transform="rotate(40) scale({s}) translate({-GRIP[0] - (3 if kind not in (2, 8) else 4)} {-GRIP[1] + (8 if kind != 3 else 11)})">{g}</g>'
-        icon(f"weaponIcon_{i}", inner)
+        icon(f"weaponSmallIcon_{i}", inner)
     # Resource icons over a group (food, wood, stone, iron) and the health icon.
     food = (f'<path d="M-2,3 Q-9,2 -8,-4 Q-6,-9 0,-8 Q6,-7 5,-1 Q4,3 -2,3 Z" fill="#B5452E" stroke="{INK}" stroke-width="1"/>'
             f'<path d="M-2,2 L5,8" stroke="#F3E6D0" stroke-width="3" stroke-linecap="round"/><circle cx="6" cy="8.5" r="1.8" fill="#F3E6D0"/>')
