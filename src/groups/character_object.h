@@ -231,10 +231,6 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SetSortingLayer(int layerOrder);    // stacks the group's sprites from the cell's order
   void RefreshActionPointsUI();            // redraws the group's marker
   Routine StartDinoAnimation();            // the idle animation of a dinosaur rig
-  void HideCharacter();                    // a non-player group out of every viewer's sight
-  void SetSpeechBalon(int iconValue);      // 0 ripe bush, 1 fish: the balloon for 3 s
-  Routine TakeSpeechOut();
-  int GetPlayerLineOfSight() const;        // 2, +1 by day, +1 for each of perks 8 and 9
 
   // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
   void SetOutWithAnimationAccordingToType();

@@ -1,10 +1,6 @@
-// Stand-ins for the group operations line of sight calls, until the display and the floating
-// texts bring their own: hiding a group, its speech balloon and its sight radius.
-#include <algorithm>
-
+// A stand-in for the speech balloon that line of sight shows, until the floating texts bring theirs.
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
-#include "interface/game_manager.h"
 
 namespace fern {
 
@@ -12,14 +8,7 @@ namespace {
 void Hide(SceneObject* object) {
   if (object != nullptr && object->activeSelf()) object->SetActive(false);
 }
-bool Has(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 }  // namespace
-
-void CharacterObject::HideCharacter() {
-  for (SceneObject* part : {SurvivorChar, Herbivore1, Herbivore2, Herbivore3, Carnivore1, Carnivore2, Carnivore3,
-                            DisplayHealth, charClassAndHealthDisplay, SleepingEffect})
-    Hide(part);
-}
 
 void CharacterObject::SetSpeechBalon(int iconValue) {
   StopCoroutine("TakeSpeechOut");
@@ -35,14 +24,6 @@ void CharacterObject::SetSpeechBalon(int iconValue) {
 Routine CharacterObject::TakeSpeechOut() {
   co_await WaitSeconds(3.0f);
   Hide(speechBalon);
-}
-
-int CharacterObject::GetPlayerLineOfSight() const {
-  int sight = 2;
-  if (manager == nullptr || !manager->IsNightTime()) sight += 1;
-  if (Has(perks, 8)) sight += 1;
-  if (Has(perks, 9)) sight += 1;
-  return sight;
 }
 
 }  // namespace fern
