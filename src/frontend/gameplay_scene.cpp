@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/engine/audio_source.h"
 #include "common/engine/engine.h"
 #include "common/engine/game_time.h"
 #include "common/engine/input.h"
@@ -112,6 +113,16 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   SceneObject& managerObject = engine.CreateObject("GameManager");
   managerObject.SetTag("manager");
   GameManager& manager = managerObject.AddComponent<GameManager>();
+  static_cast<GameManagerSceneValues&>(manager) = values.manager;
+  // The snores of sleeping dinosaurs, each a source of its own under the hub (played once; a
+  // marker redraw starts it again when it has ended).
+  const auto snore = [&](const char* name, const std::string& clip) {
+    AudioSource& source = engine.CreateObject(name, &managerObject).AddComponent<AudioSource>();
+    source.clip = clip;
+    return &source;
+  };
+  manager.dinoSleeping = snore("dinoSleeping", values.manager.dinoSleepingClip);
+  manager.dinoSleepingSmall = snore("dinoSleepingSmall", values.manager.dinoSleepingSmallClip);
 
   SceneObject& worldObject = engine.CreateObject("MapGenerator");
   worldObject.SetTag("generator");

@@ -389,6 +389,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // The player's commands on the map (groups/, a later issue); group removal calls it.
   void DeselectAnyCharacterGroup();
+  // An active player group stands on one of the point's neighbours inside the grid: the team-mate
+  // test of the skill bonuses (groups/neighbour_queries.cpp).
+  bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;
 
   // ===== Search glue =====
   // The grid searches with a rule of this object (a member taking a cell), over the built grid.

@@ -161,6 +161,26 @@ struct CarcassTemplateValues {
       Sprite::Named("carcassCarnivore2"), Sprite::Named("carcassCarnivore3")};
 };
 
+// The hub's scene values (GameManager inherits them, so they keep their documented names there).
+struct GameManagerSceneValues {
+  // The class icon of a group by its weapon (the marker's table maps ToolWeaponKind to an entry):
+  // 0 spear, 1 axe, 2 boomerang, 3 pickaxe, 4 bow, 5 club.
+  SpriteTable WeaponsSmallIconSprites = NumberedSprites("weaponSmallIcon", 6);
+  // The snores of sleeping dinosaurs: the large ones and herbivore3.
+  std::string dinoSleepingClip = "dinoSleeping";
+  std::string dinoSleepingSmallClip = "dinoSleepingSmall";
+};
+
+// The group template's marker pictures (character_template.cpp builds it).
+struct GroupTemplateValues {
+  Sprite selectionRingSprite = Sprite::Named("selectionRing");
+  Sprite healthBarSprite = Sprite::Named("healthBar");  // a unit square the bar's scale stretches
+  Color healthBarColor{0.3f, 0.85f, 0.3f, 1.0f};
+  Sprite deathSkullSprite = Sprite::Named("deathSkull");
+  Sprite speechBalloonSprite = Sprite::Named("speechBalloon");
+  Sprite sleepingSprite = Sprite::Named("sleepingEffect");
+};
+
 // The location template: the cave, building and fireplace sprites of campObject and the markers.
 struct LocationTemplateValues {
   Sprite caveSprite = Sprite::Named("cave");
@@ -173,7 +193,9 @@ struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
   MapGeneratorSceneValues generator;
+  GameManagerSceneValues manager;
   CellTemplateValues cell;
+  GroupTemplateValues group;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
