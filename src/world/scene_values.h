@@ -141,8 +141,8 @@ struct CellTemplateValues {
   std::string groundSortingLayer = "MapGround";      // the four layers, road, crack, noise
   std::string objectSortingLayer = "Default";        // outline, stone, trees, groups, buildings
   std::string fogSortingLayer = "MapFog";
-  // A new cell's fog cloud is up; until line of sight lifts it, the map is drawn uncovered.
-  bool fogShown = false;
+  // A new cell's fog cloud is up (line of sight lifts it); off only for views of the bare map.
+  bool fogShown = true;
 };
 
 // One effect template: a sprite shown for a while, then the object deactivates itself and is
