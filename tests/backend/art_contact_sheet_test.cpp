@@ -41,7 +41,7 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   for (const auto& [name, entry] : names.items()) {
     const SpriteInfo* info = catalog.Find(Sprite::Named(name));
     ASSERT_NE(info, nullptr) << name;
-    // The empty parts (a figure drawn whole leaves its separate arm and head parts clear).
+    // Clear pictures (a transparent stand-in) are left out.
     if (info->color.a > 0) sprites.emplace_back(name, info);
   }
   std::sort(sprites.begin(), sprites.end());
@@ -156,12 +156,23 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
       const Vec2 head = k == 0 ? Vec2{30, 20} : Vec2{33, 21};
       parts.push_back({kind + "Head_" + std::to_string(t), {o.x + head.x, o.y + head.y}, 15});
     }
+  // The markers over a group, in a row: class icons, weapon icons, job icons, rising icons, the
+  // balloon with its icons, the skull and the sleep marks.
+  std::vector<std::string> markers;
+  for (int i = 0; i < 6; ++i) markers.push_back("groupIcon_" + std::to_string(i));
+  for (int i = 0; i < 6; ++i) markers.push_back("weaponSmallIcon_" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) markers.push_back("actionIcon_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) markers.push_back("resourceIcon_" + std::to_string(i));
+  for (const char* name : {"valueIcon_0", "speechBalloon", "speechIcon_0", "speechIcon_1", "deathSkull", "sleepingEffect"})
+    markers.push_back(name);
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    parts.push_back({markers[i], {30.0f + static_cast<float>(i % 14) * 50.0f, -570.0f - static_cast<float>(i / 14) * 45.0f}, 40});
   std::stable_sort(parts.begin(), parts.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
 
   constexpr float kZoom = 1.2f;
   SdlPlatformOptions options;
   options.width = static_cast<int>(740 * kZoom);
-  options.height = static_cast<int>(540 * kZoom);
+  options.height = static_cast<int>(640 * kZoom);
   options.vSync = false;
   options.resizable = false;
   SdlPlatform platform(options);
