@@ -147,6 +147,25 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
   parts.push_back({"catapult_0", {70, -270 + 25}, 13});
   parts.push_back({"projectile_2", {82, -270 + 50}, 16});
   parts.push_back({"catapult_1", {190, -270 + 25}, 13});
+  // Villagers: five bodies whose arms are the body's children, the forearms the arms' children.
+  auto villagers = [&](Vec2 o, int firstFace) {
+    const Vec2 places[5] = {{-30, 8}, {0, 12}, {30, 8}, {-15, -10}, {15, -10}};
+    for (int k = 0; k < 5; ++k) {
+      const int face = (firstFace + 3 * k) % 14;
+      const std::string sex = face < 7 ? "male" : "female";
+      const Vec2 p{o.x + places[k].x, o.y + places[k].y};
+      const int b = 4 * (k + 1) + 8 + (places[k].y < 0 ? 100 : 0);
+      parts.push_back({sex + "Body_" + std::to_string(face % 7), p, b});
+      parts.push_back({sex + "LeftArm_0", {p.x - 6, p.y + 30}, b + 1});
+      parts.push_back({sex + "LeftForeArm_0", {p.x - 8, p.y + 23}, b + 2});
+      parts.push_back({sex + "RightArm_0", {p.x + 6, p.y + 30}, b - 1});
+      parts.push_back({sex + "RightForeArm_0", {p.x + 8, p.y + 23}, b + 1});
+    }
+  };
+  villagers({330, -270}, 0);
+  villagers({450, -270}, 8);
+  parts.push_back({"selectionRing", {570, -272}, 0});
+  survivors({570, -270}, 8);
   const char* kinds[6] = {"herbivore1", "herbivore2", "herbivore3", "carnivore1", "carnivore2", "carnivore3"};
   for (int k = 0; k < 6; ++k)
     for (int t = 0; t < 2; ++t) {
