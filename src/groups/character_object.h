@@ -258,6 +258,10 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   bool HasThisWeapon(int weaponID) const;
   int GetPlayerLineOfSight() const;         // sight radius in cells, 2 .. 5
 
+  // Floating texts and markers (groups/): the speech balloon line of sight shows on a first sight.
+  void SetSpeechBalon(int iconValue);      // 0 ripe bush, 1 fish: the balloon for 3 s
+  Routine TakeSpeechOut();
+
   // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
   void SetOutWithAnimationAccordingToType();
   Routine SetCharacterOut();

@@ -179,13 +179,15 @@ void ReadCell(const Reader& r, CellTemplateValues& v) {
 void ReadManager(const Reader& r, GameManagerSceneValues& v) {
 #define FERN_READ(field) r.Read(#field, v.field)
   FERN_READ(WeaponsSmallIconSprites); FERN_READ(dinoSleepingClip); FERN_READ(dinoSleepingSmallClip);
+  FERN_READ(resourceInGameShowSprites); FERN_READ(typeOfIconAndValue);
 #undef FERN_READ
 }
 
 void ReadGroup(const Reader& r, GroupTemplateValues& v) {
 #define FERN_READ(field) r.Read(#field, v.field)
   FERN_READ(selectionRingSprite); FERN_READ(healthBarSprite); FERN_READ(healthBarColor);
-  FERN_READ(deathSkullSprite); FERN_READ(speechBalloonSprite); FERN_READ(sleepingSprite);
+  FERN_READ(deathSkullSprite); FERN_READ(speechBalloonSprite); FERN_READ(speechBalloonIconSprites);
+  FERN_READ(sleepingSprite);
 #undef FERN_READ
 }
 

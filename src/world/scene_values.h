@@ -141,8 +141,8 @@ struct CellTemplateValues {
   std::string groundSortingLayer = "MapGround";      // the four layers, road, crack, noise
   std::string objectSortingLayer = "Default";        // outline, stone, trees, groups, buildings
   std::string fogSortingLayer = "MapFog";
-  // A new cell's fog cloud is up; until line of sight lifts it, the map is drawn uncovered.
-  bool fogShown = false;
+  // A new cell's fog cloud is up (line of sight lifts it); off only for views of the bare map.
+  bool fogShown = true;
 };
 
 // One effect template: a sprite shown for a while, then the object deactivates itself and is
@@ -169,6 +169,10 @@ struct GameManagerSceneValues {
   // The snores of sleeping dinosaurs: the large ones and herbivore3.
   std::string dinoSleepingClip = "dinoSleeping";
   std::string dinoSleepingSmallClip = "dinoSleepingSmall";
+  // The icons that rise over a group with an amount: by ResourceKind (food, wood, stone, iron),
+  // and by icon type (0 health).
+  SpriteTable resourceInGameShowSprites = NumberedSprites("resourceIcon", 4);
+  SpriteTable typeOfIconAndValue = NumberedSprites("valueIcon", 1);
 };
 
 // The group template's marker pictures (character_template.cpp builds it).
@@ -178,6 +182,8 @@ struct GroupTemplateValues {
   Color healthBarColor{0.3f, 0.85f, 0.3f, 1.0f};
   Sprite deathSkullSprite = Sprite::Named("deathSkull");
   Sprite speechBalloonSprite = Sprite::Named("speechBalloon");
+  // The balloon's three icon children: 0 a ripe fruit bush, 1 fish, 2 a notice (never shown).
+  SpriteTable speechBalloonIconSprites = NumberedSprites("speechIcon", 3);
   Sprite sleepingSprite = Sprite::Named("sleepingEffect");
 };
 

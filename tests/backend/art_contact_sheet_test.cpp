@@ -41,7 +41,7 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   for (const auto& [name, entry] : names.items()) {
     const SpriteInfo* info = catalog.Find(Sprite::Named(name));
     ASSERT_NE(info, nullptr) << name;
-    // The empty parts (a figure drawn whole leaves its separate arm and head parts clear).
+    // Clear pictures (a transparent stand-in) are left out.
     if (info->color.a > 0) sprites.emplace_back(name, info);
   }
   std::sort(sprites.begin(), sprites.end());
@@ -115,6 +115,105 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
     platform.DrawFrame(camera, catalog, build(true));
     EXPECT_TRUE(platform.SaveScreenshot(out));
   }
+}
+
+// With FERN_CONTACT_SHEET set, also a sheet of whole groups put together from their parts at the
+// group template's part positions (map units from the figure's feet), at twice the map's zoom: the
+// survivors with each weapon, villagers, both catapults and every dinosaur wild (top) and tamed.
+TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
+  const char* out = std::getenv("FERN_CONTACT_SHEET");
+  if (!out) GTEST_SKIP() << "no sheet asked for";
+  SpriteCatalog catalog;
+  ASSERT_TRUE(catalog.Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json"));
+  struct Placed { std::string name; Vec2 at; int order; };
+  std::vector<Placed> parts;
+  auto survivors = [&](Vec2 o, int weapon) {
+    const float xs[3] = {-28, 0, 28}, ys[3] = {0, 10, 0};
+    for (int n = 0; n < 3; ++n) {
+      const int face = (weapon * 5 + n * 6) % 14;
+      const std::string sex = face < 7 ? "male" : "female";
+      const std::string body = sex + "Body_" + std::to_string(face % 7);
+      const Vec2 p{o.x + xs[n], o.y + ys[n]};
+      const int b = 10 * (n + 1) - (n == 1 ? 20 : 0);
+      parts.push_back({sex + "RightArm_0", {p.x + 7, p.y + 32}, b + 1});
+      parts.push_back({sex + "RightForeArm_0", {p.x + 9, p.y + 24}, b + 2});
+      parts.push_back({body, p, b + 3});
+      parts.push_back({"weapon_" + std::to_string(weapon), {p.x + 13, p.y + 22}, b + 5});
+      parts.push_back({sex + "LeftArm_0", {p.x - 7, p.y + 32}, b + 6});
+      parts.push_back({sex + "LeftForeArm_0", {p.x - 9, p.y + 24}, b + 7});
+    }
+  };
+  for (int w = 0; w < 11; ++w) survivors({70.0f + (w % 6) * 120.0f, -90.0f - (w / 6) * 90.0f}, w);
+  parts.push_back({"catapult_0", {70, -270 + 25}, 13});
+  parts.push_back({"projectile_2", {82, -270 + 50}, 16});
+  parts.push_back({"catapult_1", {190, -270 + 25}, 13});
+  // Villagers: five bodies whose arms are the body's children, the forearms the arms' children.
+  auto villagers = [&](Vec2 o, int firstFace) {
+    const Vec2 places[5] = {{-30, 8}, {0, 12}, {30, 8}, {-15, -10}, {15, -10}};
+    for (int k = 0; k < 5; ++k) {
+      const int face = (firstFace + 3 * k) % 14;
+      const std::string sex = face < 7 ? "male" : "female";
+      const Vec2 p{o.x + places[k].x, o.y + places[k].y};
+      const int b = 4 * (k + 1) + 8 + (places[k].y < 0 ? 100 : 0);
+      parts.push_back({sex + "Body_" + std::to_string(face % 7), p, b});
+      parts.push_back({sex + "LeftArm_0", {p.x - 6, p.y + 30}, b + 1});
+      parts.push_back({sex + "LeftForeArm_0", {p.x - 8, p.y + 23}, b + 2});
+      parts.push_back({sex + "RightArm_0", {p.x + 6, p.y + 30}, b - 1});
+      parts.push_back({sex + "RightForeArm_0", {p.x + 8, p.y + 23}, b + 1});
+    }
+  };
+  villagers({330, -270}, 0);
+  villagers({450, -270}, 8);
+  parts.push_back({"selectionRing", {570, -272}, 0});
+  survivors({570, -270}, 8);
+  const char* kinds[6] = {"herbivore1", "herbivore2", "herbivore3", "carnivore1", "carnivore2", "carnivore3"};
+  for (int k = 0; k < 6; ++k)
+    for (int t = 0; t < 2; ++t) {
+      const Vec2 o{70.0f + k * 120.0f, -390.0f - t * 100.0f};
+      const std::string kind = kinds[k];
+      parts.push_back({kind + "Body_" + std::to_string(t), o, 13});
+      const Vec2 head = k == 0 ? Vec2{30, 20} : Vec2{33, 21};
+      parts.push_back({kind + "Head_" + std::to_string(t), {o.x + head.x, o.y + head.y}, 15});
+    }
+  // The markers over a group, in a row: class icons, weapon icons, job icons, rising icons, the
+  // balloon with its icons, the skull and the sleep marks.
+  std::vector<std::string> markers;
+  for (int i = 0; i < 6; ++i) markers.push_back("groupIcon_" + std::to_string(i));
+  for (int i = 0; i < 6; ++i) markers.push_back("weaponSmallIcon_" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) markers.push_back("actionIcon_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) markers.push_back("resourceIcon_" + std::to_string(i));
+  for (const char* name : {"valueIcon_0", "speechBalloon", "speechIcon_0", "speechIcon_1", "deathSkull", "sleepingEffect"})
+    markers.push_back(name);
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    parts.push_back({markers[i], {30.0f + static_cast<float>(i % 14) * 50.0f, -570.0f - static_cast<float>(i / 14) * 45.0f}, 40});
+  std::stable_sort(parts.begin(), parts.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+
+  constexpr float kZoom = 1.2f;
+  SdlPlatformOptions options;
+  options.width = static_cast<int>(740 * kZoom);
+  options.height = static_cast<int>(640 * kZoom);
+  options.vSync = false;
+  options.resizable = false;
+  SdlPlatform platform(options);
+  Camera camera;
+  camera.orthographicSize = options.height / (2 * kZoom);
+  camera.position = {options.width / (2 * kZoom), -options.height / (2 * kZoom), -10};
+  camera.background = Color::FromBytes(0x7D, 0xA9, 0x55);
+  DrawList list;
+  for (const Placed& p : parts) {
+    const SpriteInfo* info = catalog.Find(Sprite::Named(p.name));
+    ASSERT_NE(info, nullptr) << p.name;
+    DrawItem item;
+    item.sprite = Sprite::Named(p.name);
+    item.size = info->size;
+    item.center = {p.at.x + (0.5f - info->pivot.x) * item.size.x, p.at.y + (0.5f - info->pivot.y) * item.size.y};
+    item.color = Color::White();
+    list.items.push_back(item);
+  }
+  platform.DrawFrame(camera, catalog, list);
+  std::string path = out;
+  path = path.substr(0, path.rfind('.')) + "-groups.png";
+  EXPECT_TRUE(platform.SaveScreenshot(path));
 }
 
 }  // namespace
