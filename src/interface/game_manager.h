@@ -16,6 +16,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
+#include "common/engine/sprite.h"
 #include "frontend/new_game_settings.h"
 
 namespace fern {
@@ -97,6 +98,11 @@ class GameManager : public ComponentOf<GameManager> {
   SceneObject* BlackFader = nullptr;
   SceneObject* TutorialIntro = nullptr;
   SceneObject* ButtonResearchTech = nullptr;
+
+  // The icons of the floating icon-with-value over a group (set on the scene): by ResourceKind,
+  // and by icon type (0 health, the only one used).
+  std::vector<Sprite> resourceInGameShowSprites;
+  std::vector<Sprite> typeOfIconAndValue;
 
   // Interface texts that follow a language change, in registration order.
   std::vector<TranslateObject*> objectsTextToTranslate;

@@ -169,6 +169,21 @@ struct LocationTemplateValues {
   Sprite selectedSprite = Sprite::Named("selectedBuilding");
 };
 
+// What groups float over their heads: the icons of the rising icon-with-value (GameManager's
+// tables) and the speech balloon's three icons (0 ripe fruit bush, 1 fish, 2 never shown), which
+// the balloon carries on its own layer, in front of the map's things, with a slow pulse.
+struct FloatingMarkerValues {
+  SpriteTable resourceInGameShowSprites = NumberedSprites("resourceIcon", 4);  // by ResourceKind
+  SpriteTable typeOfIconAndValue = NumberedSprites("valueIcon", 1);            // 0 health
+  SpriteTable speechBalloonIcons = {Sprite::Named("bush_ripe"), Sprite::Named("fishMarker"), Sprite{}};
+  Vec3 speechBalloonIconPosition{0.0f, 0.03f, 0.0f};  // in cell widths from the balloon
+  float speechBalloonIconSize = 0.2f;                 // the icon's larger side, in cell widths
+  std::string speechBalloonSortingLayer = "Default";
+  int speechBalloonSortingOrder = 30000;              // the icons one above
+  float speechBalloonPulseScale = 1.12f;              // ScaleObject: reached and left again ...
+  float speechBalloonPulseSeconds = 0.45f;            // ... this often, each way
+};
+
 struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
@@ -176,6 +191,7 @@ struct GameplaySceneValues {
   CellTemplateValues cell;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
+  FloatingMarkerValues floating;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
 
   static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();
