@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/engine/audio_source.h"
 #include "common/engine/engine.h"
 #include "common/engine/game_time.h"
 #include "common/engine/input.h"
@@ -112,6 +113,16 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   SceneObject& managerObject = engine.CreateObject("GameManager");
   managerObject.SetTag("manager");
   GameManager& manager = managerObject.AddComponent<GameManager>();
+  static_cast<GameManagerSceneValues&>(manager) = values.manager;
+  // The snores of sleeping dinosaurs, each a source of its own under the hub (played once; a
+  // marker redraw starts it again when it has ended).
+  const auto snore = [&](const char* name, const std::string& clip) {
+    AudioSource& source = engine.CreateObject(name, &managerObject).AddComponent<AudioSource>();
+    source.clip = clip;
+    return &source;
+  };
+  manager.dinoSleeping = snore("dinoSleeping", values.manager.dinoSleepingClip);
+  manager.dinoSleepingSmall = snore("dinoSleepingSmall", values.manager.dinoSleepingSmallClip);
 
   SceneObject& worldObject = engine.CreateObject("MapGenerator");
   worldObject.SetTag("generator");
@@ -129,10 +140,8 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   generator.deadDinoPrefab = &BuildCarcassTemplate(engine, values, templates);
   BuildEffectTemplates(engine, values, templates, generator);
 
-  // What groups float over their heads: the speech balloon's icons, the hub's icon tables.
+  // What groups float over their heads: the speech balloon's icons.
   AddSpeechBalloonIcons(engine, values, *generator.characterPrefab);
-  manager.resourceInGameShowSprites = values.floating.resourceInGameShowSprites;
-  manager.typeOfIconAndValue = values.floating.typeOfIconAndValue;
 
   // The view starts after the hub, so the map it fits is built by then.
   MapView& view = engine.CreateObject("MapView").AddComponent<MapView>();

@@ -228,14 +228,40 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   std::vector<int>& GetPerkList() { return perks; }
   void SetNumberInGrid(int value) { numberInGrid = value; }
 
-  // Display, as far as making and ending groups call it (groups/group_display.cpp; the whole
-  // display is a later issue's).
+  // Display (groups/group_display.cpp). Each operation only switches sub-objects and sets
+  // sprites, colours, scales and orders; nothing runs each frame. Faces outside 0..13 are read as
+  // the nearest end of the table, and a bar over a zero maximum is empty.
   void ShowCharacter();                    // shows the group's figure set, hides the others
+  void HideCharacter();                    // a non-player group out of every player's sight
   void RefreshCharacterPieceDisplaying();  // body, arm and weapon sprites from the faces
   void SetWeapon();                        // stand clip and weapon sprite of the three survivors
+  void SetNewWeapon(int indexNewWeapon);   // Id_WeaponUsing, then SetWeapon (the icon is not redrawn)
   void SetSortingLayer(int layerOrder);    // stacks the group's sprites from the cell's order
-  void RefreshActionPointsUI();            // redraws the group's marker
+  void RefreshActionPointsUI();            // redraws the group's marker: health, class, points, sleep
+  void SelectCharacterGroup();             // ring, character panel, destination marker
+  void DeselectCharacterGroup();           // ring off
+  void RemoveInformationUI() {}            // nothing to remove; deselection calls it on every group
   Routine StartDinoAnimation();            // the idle animation of a dinosaur rig
+
+  // Skills, weapons and perks (groups/skills.cpp): pure queries read fresh at every use, from the
+  // weapon in use, the perks and the kind, so a weapon swap or a new perk counts at once.
+  bool HasRangedWeapon() const;             // boomerang or bow in use (catapult or not)
+  int GetRangeFromWeapon() const;           // attack reach in cells: catapult 5, bow 2, else 1
+  int GetFightingSkillFromWeapon() const;   // the weapon table's columns for Id_WeaponUsing
+  int GetHuntingSkillFromWeapon() const;
+  int GetFishingSkillFromWeapon() const;
+  int GetLumbererSkillFromWeapon() const;
+  int GetMinerSkillFromWeapon() const;
+  int GetDinoMaxAttackValue() const;        // by typeOfDinosaurCharacter
+  int GetTotalFightingSkill() const;        // damage dealt to a survivor group
+  int GetTotalHuntingSkill() const;         // damage dealt to a dinosaur, before perk 4
+  int GetTotalFishingSkill() const;         // food per end of turn of fishing
+  int GetTotalLumbererSkill() const;        // wood per end of turn of chopping
+  int GetTotalMinerSkill() const;           // stone or iron per end of turn of mining
+  int GetMaxGather4TUrn() const;            // the most food one gathering action takes
+  int GetIndexOfCurrentWeaponSelected() const;  // first position of the weapon in use, else 0
+  bool HasThisWeapon(int weaponID) const;
+  int GetPlayerLineOfSight() const;         // sight radius in cells, 2 .. 5
 
   // Floating texts and markers over the group (groups/floating_texts.cpp). Each is a timed
   // routine on this object with its own pooled text or icon (MapGenerator's pools); several run at

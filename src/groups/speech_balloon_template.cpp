@@ -44,7 +44,7 @@ void AddSpeechBalloonIcons(Engine& engine, const GameplaySceneValues& values, Sc
   for (int i = 0; i < kBalloonIcons; ++i) {
     SceneObject& icon = engine.CreateObject("speechBalonIcon" + std::to_string(i), balloon);
     icon.SetLocalPosition(v.speechBalloonIconPosition * unit);
-    const Sprite sprite = TableSprite(v.speechBalloonIcons, i);
+    const Sprite sprite = TableSprite(values.group.speechBalloonIconSprites, i);
     icon.AddComponent<SpriteRenderer>().sprite = sprite;
     // The icon's larger side fits the balloon, whatever size its picture has.
     const Vec2 size = engine.sprites().SizeOf(sprite);
