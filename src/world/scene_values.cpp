@@ -179,13 +179,15 @@ void ReadCell(const Reader& r, CellTemplateValues& v) {
 void ReadManager(const Reader& r, GameManagerSceneValues& v) {
 #define FERN_READ(field) r.Read(#field, v.field)
   FERN_READ(WeaponsSmallIconSprites); FERN_READ(dinoSleepingClip); FERN_READ(dinoSleepingSmallClip);
+  FERN_READ(resourceInGameShowSprites); FERN_READ(typeOfIconAndValue);
 #undef FERN_READ
 }
 
 void ReadGroup(const Reader& r, GroupTemplateValues& v) {
 #define FERN_READ(field) r.Read(#field, v.field)
   FERN_READ(selectionRingSprite); FERN_READ(healthBarSprite); FERN_READ(healthBarColor);
-  FERN_READ(deathSkullSprite); FERN_READ(speechBalloonSprite); FERN_READ(sleepingSprite);
+  FERN_READ(deathSkullSprite); FERN_READ(speechBalloonSprite); FERN_READ(speechBalloonIconSprites);
+  FERN_READ(sleepingSprite);
 #undef FERN_READ
 }
 
@@ -219,6 +221,17 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
     r.Read("fireplaceSprite", values.location.fireplaceSprite);
     r.Read("constructionSprite", values.location.constructionSprite);
     r.Read("selectedSprite", values.location.selectedSprite);
+  }
+  if (auto it = root.find("floating"); it != root.end()) {
+    const Reader r(*it, "floating");
+#define FERN_READ(field) r.Read(#field, values.floating.field)
+    FERN_READ(speechBalloonIconPosition);
+    FERN_READ(speechBalloonIconSize);
+    FERN_READ(speechBalloonSortingLayer);
+    FERN_READ(speechBalloonSortingOrder);
+    FERN_READ(speechBalloonPulseScale);
+    FERN_READ(speechBalloonPulseSeconds);
+#undef FERN_READ
   }
   if (auto it = root.find("effects"); it != root.end() && it->is_array()) {
     for (std::size_t i = 0; i < it->size() && i < values.effects.size(); ++i) {

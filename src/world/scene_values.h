@@ -169,6 +169,10 @@ struct GameManagerSceneValues {
   // The snores of sleeping dinosaurs: the large ones and herbivore3.
   std::string dinoSleepingClip = "dinoSleeping";
   std::string dinoSleepingSmallClip = "dinoSleepingSmall";
+  // The icons that rise over a group with an amount: by ResourceKind (food, wood, stone, iron),
+  // and by icon type (0 health).
+  SpriteTable resourceInGameShowSprites = NumberedSprites("resourceIcon", 4);
+  SpriteTable typeOfIconAndValue = NumberedSprites("valueIcon", 1);
 };
 
 // The group template's marker pictures (character_template.cpp builds it).
@@ -178,6 +182,8 @@ struct GroupTemplateValues {
   Color healthBarColor{0.3f, 0.85f, 0.3f, 1.0f};
   Sprite deathSkullSprite = Sprite::Named("deathSkull");
   Sprite speechBalloonSprite = Sprite::Named("speechBalloon");
+  // The balloon's three icon children: 0 a ripe fruit bush, 1 fish, 2 a notice (never shown).
+  SpriteTable speechBalloonIconSprites = NumberedSprites("speechIcon", 3);
   Sprite sleepingSprite = Sprite::Named("sleepingEffect");
 };
 
@@ -189,6 +195,18 @@ struct LocationTemplateValues {
   Sprite selectedSprite = Sprite::Named("selectedBuilding");
 };
 
+// How the speech balloon carries its three icons (GroupTemplateValues::speechBalloonIconSprites):
+// placed and sized in cell widths, on their own layer in front of the map's things, with a slow
+// pulse of the balloon while it is up.
+struct FloatingMarkerValues {
+  Vec3 speechBalloonIconPosition{0.0f, 0.03f, 0.0f};  // from the balloon
+  float speechBalloonIconSize = 0.2f;                 // the icon's larger side
+  std::string speechBalloonSortingLayer = "Default";
+  int speechBalloonSortingOrder = 30000;              // the icons one above
+  float speechBalloonPulseScale = 1.12f;              // ScaleObject: reached and left again ...
+  float speechBalloonPulseSeconds = 0.45f;            // ... this often, each way
+};
+
 struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
@@ -198,6 +216,7 @@ struct GameplaySceneValues {
   GroupTemplateValues group;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
+  FloatingMarkerValues floating;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
 
   static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();
