@@ -140,6 +140,9 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   generator.deadDinoPrefab = &BuildCarcassTemplate(engine, values, templates);
   BuildEffectTemplates(engine, values, templates, generator);
 
+  // What groups float over their heads: the speech balloon's icons.
+  AddSpeechBalloonIcons(engine, values, *generator.characterPrefab);
+
   // The view starts after the hub, so the map it fits is built by then.
   MapView& view = engine.CreateObject("MapView").AddComponent<MapView>();
   const Vec2 cell = engine.sprites().SizeOf(values.cell.groundSprite);

@@ -22,6 +22,7 @@
 #include "common/engine/component.h"
 #include "common/engine/math.h"
 #include "common/engine/routine.h"
+#include "common/engine/sprite.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
 #include "world/enum_code.h"
@@ -33,6 +34,10 @@ class MapGenerator;
 class SceneObject;
 
 enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
+
+// What the speech balloon over a group shows (the iconValue of SetSpeechBalon): a discovery the
+// line of sight made.
+enum class SpeechBalloonIcon : int { RipeFruitBush = 0, Fish = 1 };
 
 class CharacterObject : public ComponentOf<CharacterObject> {
  public:
@@ -258,9 +263,21 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   bool HasThisWeapon(int weaponID) const;
   int GetPlayerLineOfSight() const;         // sight radius in cells, 2 .. 5
 
-  // Floating texts and markers (groups/): the speech balloon line of sight shows on a first sight.
-  void SetSpeechBalon(int iconValue);      // 0 ripe bush, 1 fish: the balloon for 3 s
+  // Floating texts and markers over the group (groups/floating_texts.cpp). Each is a timed
+  // routine on this object with its own pooled text or icon (MapGenerator's pools); several run at
+  // once and nothing waits for them, and each runs to its end even if the group leaves the map.
+  void SetHitNumber(int hitValue);                                   // the damage, dark red, size 25
+  void SetText(const std::string& text, Color textColor, float waitTime);  // a message, size 20
+  Routine SetCharTextAnimationWaiter(float waitTime, std::string textToPut, Color textColor, int fontSize);
+  void SetResourceAnimation(int resourceType, int value);            // a ResourceKind icon, "+N" / "-N"
+  void SetAnimationIconAndValueOnChar(int typeOfIcon, int value);    // icon 0 (health), "+N"
+  Routine SetResourceAnimation(float waitTime, std::string textToPut, Color textColor, int resourceType);
+  Routine SetIconAndValueAnimation(float waitTime, std::string textToPut, Color textColor, int typeOfIcon);
+  Routine SetTextMeshAlpha(SceneObject& textToFade, float alphaTarget, float fadeTime);
+  void SetSpeechBalon(int iconValue);  // a SpeechBalloonIcon: 0 ripe fruit bush, 1 fish; up for 3 s
   Routine TakeSpeechOut();
+  Routine GetHitCharacterCard(int indexOfCharacterInTheList);  // two real 0.1 s waits; nothing starts it
+  void GetLightningStruke() {}                                 // nothing drives the thunderbolt
 
   // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
   void SetOutWithAnimationAccordingToType();
@@ -283,6 +300,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
         handAngle = 0, weaponAngle = 0;
   bool isMoveLeftOrRight = false;   // facing of the attack sequences
   bool isRunningAnimation = false;  // a catapult stone is in flight
+
+  // The icon-with-value rise shared by SetResourceAnimation and SetIconAndValueAnimation.
+  Routine RiseIconWithValue(float waitTime, std::string textToPut, Color textColor, Sprite icon);
 };
 
 // A separate component with one number set on the scene and no behaviour.

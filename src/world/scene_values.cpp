@@ -222,6 +222,17 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
     r.Read("constructionSprite", values.location.constructionSprite);
     r.Read("selectedSprite", values.location.selectedSprite);
   }
+  if (auto it = root.find("floating"); it != root.end()) {
+    const Reader r(*it, "floating");
+#define FERN_READ(field) r.Read(#field, values.floating.field)
+    FERN_READ(speechBalloonIconPosition);
+    FERN_READ(speechBalloonIconSize);
+    FERN_READ(speechBalloonSortingLayer);
+    FERN_READ(speechBalloonSortingOrder);
+    FERN_READ(speechBalloonPulseScale);
+    FERN_READ(speechBalloonPulseSeconds);
+#undef FERN_READ
+  }
   if (auto it = root.find("effects"); it != root.end() && it->is_array()) {
     for (std::size_t i = 0; i < it->size() && i < values.effects.size(); ++i) {
       const Reader r((*it)[i], "effects[" + std::to_string(i) + "]");

@@ -195,6 +195,18 @@ struct LocationTemplateValues {
   Sprite selectedSprite = Sprite::Named("selectedBuilding");
 };
 
+// How the speech balloon carries its three icons (GroupTemplateValues::speechBalloonIconSprites):
+// placed and sized in cell widths, on their own layer in front of the map's things, with a slow
+// pulse of the balloon while it is up.
+struct FloatingMarkerValues {
+  Vec3 speechBalloonIconPosition{0.0f, 0.03f, 0.0f};  // from the balloon
+  float speechBalloonIconSize = 0.2f;                 // the icon's larger side
+  std::string speechBalloonSortingLayer = "Default";
+  int speechBalloonSortingOrder = 30000;              // the icons one above
+  float speechBalloonPulseScale = 1.12f;              // ScaleObject: reached and left again ...
+  float speechBalloonPulseSeconds = 0.45f;            // ... this often, each way
+};
+
 struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
@@ -204,6 +216,7 @@ struct GameplaySceneValues {
   GroupTemplateValues group;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
+  FloatingMarkerValues floating;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
 
   static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();
