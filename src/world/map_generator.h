@@ -371,6 +371,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // The player's commands on the map (groups/, a later issue); group removal calls it.
   void DeselectAnyCharacterGroup();
+  // A group is selected and its control type is 0 (groups/player_selection.cpp; the camera asks).
+  bool HasSelectedPlayerCharacterGroup() const;
 
   // ===== Search glue =====
   // The grid searches with a rule of this object (a member taking a cell), over the built grid.
