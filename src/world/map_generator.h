@@ -392,6 +392,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
   bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;
+  // A group is selected and its control type is 0 (groups/player_selection.cpp; the camera asks).
+  bool HasSelectedPlayerCharacterGroup() const;
 
   // ===== Search glue =====
   // The grid searches with a rule of this object (a member taking a cell), over the built grid.

@@ -233,6 +233,16 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
     FERN_READ(speechBalloonPulseSeconds);
 #undef FERN_READ
   }
+  if (auto it = root.find("camera"); it != root.end()) {
+    const Reader r(*it, "camera");
+    CameraSceneValues& c = values.camera;
+    r.Read("speed", c.speed); r.Read("cameraOrthoValue", c.cameraOrthoValue); r.Read("targetZoom", c.targetZoom);
+    r.Read("orthographicSize", c.orthographicSize); r.Read("zoomFactor", c.zoomFactor);
+    r.Read("zoomLerpSpeed", c.zoomLerpSpeed); r.Read("minZoom", c.minZoom); r.Read("maxZoom", c.maxZoom);
+    r.Read("smoothTime", c.smoothTime); r.Read("targetPosition", c.targetPosition); r.Read("background", c.background);
+    r.Read("backgroundSprite", c.backgroundSprite); r.Read("backgroundScale", c.backgroundScale);
+    r.Read("backgroundSortingLayer", c.backgroundSortingLayer); r.Read("backgroundSortingOrder", c.backgroundSortingOrder);
+  }
   if (auto it = root.find("effects"); it != root.end() && it->is_array()) {
     for (std::size_t i = 0; i < it->size() && i < values.effects.size(); ++i) {
       const Reader r((*it)[i], "effects[" + std::to_string(i) + "]");

@@ -207,6 +207,30 @@ struct FloatingMarkerValues {
   float speechBalloonPulseSeconds = 0.45f;            // ... this often, each way
 };
 
+// The main camera and the camera target (CameraRTS, SmoothFollow2D and the slow background
+// layer): the values the scene sets on them. `speed` is chosen so that at the starting size, 720
+// pixels high and 45 frames a second, a drag moves the map as far as the pointer (speed x frame
+// time = world units per pixel = 2 x size / 720); `cameraOrthoValue` lets the view reach the top
+// and bottom rows of every new map's size (the view's edge at the bound, 70 x side + margin, lies
+// beyond the outer row of 100 x 115.47 cells for sides 28, 33 and 37).
+struct CameraSceneValues {
+  float speed = 56.25f;
+  int cameraOrthoValue = 600;
+  float targetZoom = 450.0f;        // the zoom goal the view starts with
+  float orthographicSize = 450.0f;  // the view's starting size
+  float zoomFactor = 3.0f;
+  float zoomLerpSpeed = 10.0f;
+  float minZoom = 200.0f;
+  float maxZoom = 800.0f;
+  float smoothTime = 0.3f;
+  Vec3 targetPosition{0.0f, 0.0f, 0.0f};  // the camera target's start: the map's centre, the camp
+  Color background = Color::FromBytes(0x1E, 0x2A, 0x22);  // the view's clear colour
+  Sprite backgroundSprite;                 // the slow layer's picture; none draws nothing
+  Vec3 backgroundScale{1.0f, 1.0f, 1.0f};
+  std::string backgroundSortingLayer = "MapBackdrop";
+  int backgroundSortingOrder = -1000;
+};
+
 struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
@@ -217,6 +241,7 @@ struct GameplaySceneValues {
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
   FloatingMarkerValues floating;
+  CameraSceneValues camera;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
 
   static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();

@@ -258,6 +258,10 @@ void SdlPlatform::ApplyScreen(Screen& screen) {
     vSync_ = screen.vSync;
     SDL_RenderSetVSync(renderer_, vSync_ ? 1 : 0);
   }
+  if (screen.cursorVisible != cursorVisible_) {
+    cursorVisible_ = screen.cursorVisible;
+    SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+  }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w > 0 && h > 0) {

@@ -64,6 +64,7 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;
   bool vSync_ = true;
+  bool cursorVisible_ = true;
   std::unique_ptr<sdl::SdlRenderer> frame_;
   std::unique_ptr<sdl::SdlAudioDevice> audio_;
   double frequency_ = 1;

@@ -21,6 +21,7 @@ class Screen {
   bool runInBackground = true;
   int sleepTimeout = -1;     // seconds before the screen may sleep; -1 never
   std::string systemLanguage = "English";
+  bool cursorVisible = true;  // the system pointer; the platform shows or hides it each frame
 
   // Asks for a new size and mode; takes effect at the end of the frame.
   void SetResolution(int w, int h, bool full) { requested = {w, h}; fullScreen = full; dirty = true; }
