@@ -168,19 +168,29 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
   // On the software renderer an upright opaque hex is its middle band as a filled rectangle (a
   // span fill, two thirds of the cell) and two cap triangles: the triangle rasteriser tests every
   // pixel of each triangle's bounding box, so this halves the cost of the map's ground.
-  const bool banded = software_ && shape == "hex" && rotationDegrees == 0 && c.a == 255;
+  const bool banded = software_ && shape == "hex" && rotationDegrees == 0 && c.a == 255 && hw > 0 && hh > 0;
   if (banded ? batchHasOther_ : !rects_.empty()) Flush();
   if (banded) {
-    // The rasteriser truncates vertices to whole pixels and samples pixel centres; the band uses
-    // the same whole-pixel corners, so band and caps meet without a gap or an overlap.
-    const float x0 = std::trunc(box.cx - 0.5f * hw), x1 = std::trunc(box.cx + 0.5f * hw);
-    const float y0 = std::trunc(box.cy - 0.25f * hh), y1 = std::trunc(box.cy + 0.25f * hh);
+    // Every corner is put on a whole pixel here, so band and caps share exact corners and the
+    // rasteriser's own truncation (towards zero, so upwards for a corner above the screen) never
+    // moves one; it samples pixel centres. A corner is also
+    // shared with the neighbours, each of which works it out from its own centre: at a zoom where
+    // rows fall on pixel edges one copy is 161.99998 and the other 162.0, and truncating them
+    // opened a pixel-wide seam along a whole row. So each corner is rounded after leaning a
+    // quarter pixel away from the cell's middle: the copies of a shared corner then land on the
+    // same pixel or overlap by one, never apart. The apex x leans neither way, as it lies between
+    // two neighbours; the lean of the corners next to it covers it.
+    auto snap = [](float v, float lean) { return std::floor(v + lean + 0.5f); };
+    const float x0 = snap(box.cx - 0.5f * hw, -0.25f), x1 = snap(box.cx + 0.5f * hw, 0.25f);
+    const float xm = snap(box.cx, 0);
+    const float top = snap(box.cy - 0.5f * hh, -0.25f), bottom = snap(box.cy + 0.5f * hh, 0.25f);
+    const float y0 = snap(box.cy - 0.25f * hh, -0.25f), y1 = snap(box.cy + 0.25f * hh, 0.25f);
     rects_.push_back({SDL_FRect{x0, y0, x1 - x0, y1 - y0}, c});
     const int b = base();
-    vertices_.push_back(SDL_Vertex{{box.cx, box.cy - 0.5f * hh}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{xm, top}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x1, y0}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x0, y0}, c, {0, 0}});
-    vertices_.push_back(SDL_Vertex{{box.cx, box.cy + 0.5f * hh}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{xm, bottom}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x0, y1}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x1, y1}, c, {0, 0}});
     indices_.insert(indices_.end(), {b, b + 1, b + 2, b + 3, b + 4, b + 5});
