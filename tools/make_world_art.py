@@ -631,17 +631,52 @@ def tame_marks(kind, w, h):
             f'<circle cx="{cx}" cy="{cy}" r="4.5" fill="#2F7FD8" stroke="#FFFFFF" stroke-width="2"/>')
 
 
+# The group template's part positions, in map units from the group's parts' parent (see
+# src/groups/character_template.cpp). The figures are drawn so their joints meet there.
+SURVIVOR_JOINTS = {"leftArm": (-7, 32), "leftForearm": (-9, 24), "rightArm": (7, 32), "rightForearm": (9, 24),
+                   "weapon": (13, 22)}
+# Where each rig's head part sits from the rig's root (its body's position): Herbivore1 wears its
+# head on the neck part, the others on the neck's first child.
+HEAD_PART = {"herbivore1": (30, 20), "herbivore2": (33, 21), "herbivore3": (33, 21),
+             "carnivore1": (33, 21), "carnivore2": (33, 21), "carnivore3": (33, 21)}
+# The shapes of dino_shapes() that make the head (for herbivore1 the neck too), and the details
+# (eye, teeth) drawn with it.
+HEAD_SHAPES = {"herbivore1": [4, 5], "herbivore2": [4, 5, 6, 7, 8], "herbivore3": [10],
+               "carnivore1": [4], "carnivore2": [4, 5], "carnivore3": [4]}
+HEAD_DETAILS = {"herbivore1": ['cx="99"'], "herbivore2": ['cx="82"'], "herbivore3": ['cx="84"'],
+                "carnivore1": ['cx="58"'], "carnivore2": ['cx="68"', 'M64,19'], "carnivore3": ['cx="80"', 'M86,30']}
+# Where a tamed beast's head wears its blue band (canvas units of the species' drawing).
+HEAD_BAND = {"herbivore1": (94, 11, 5), "herbivore2": (80, 31, 6), "herbivore3": (80, 44, 4),
+             "carnivore1": (56, 11, 4), "carnivore2": (66, 13, 5), "carnivore3": (76, 16, 7)}
+
+
 def dinosaurs():
+    import re
     for kind, (skin, belly, accent, size) in SPECIES.items():
         w, h, shapes, details = dino_shapes(kind, skin, belly, accent)
+        scale = size[0] * 100 / w  # each species drawn at its own size on the map
+        head_idx = HEAD_SHAPES[kind]
+        body_shapes = [s for k, s in enumerate(shapes) if k not in head_idx]
+        head_shapes = [shapes[k] for k in head_idx]
+        parts = re.findall(r"<[^>]*/>", details)
+        head_details = "".join(p for p in parts if any(m in p for m in HEAD_DETAILS[kind]))
+        body_details = "".join(p for p in parts if not any(m in p for m in HEAD_DETAILS[kind]))
         shadow = f'<ellipse cx="{w / 2}" cy="{h - 3}" rx="{w * 0.42}" ry="3.5" fill="#000000" opacity="0.25"/>'
-        wild = shadow + outlined(shapes, 3.2) + details
-        sprite(f"{kind}Body_0", f"groups/{kind}_wild.svg", w, h, wild, [0.5, 0.04])
-        sprite(f"{kind}Body_1", f"groups/{kind}_tamed.svg", w, h, wild + tame_marks(kind, w, h), [0.5, 0.04])
-        # The whole beast is its body sprite; the head parts stay empty.
-        for t in (0, 1):
-            manifest[f"{kind}Head_{t}"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
-        # Its carcass: the same beast on its back, greyed, with a red wound.
+        wild = shadow + outlined(body_shapes, 3.2) + body_details
+        pivot = [0.5, 0.04]
+        sprite(f"{kind}Body_0", f"groups/{kind}_wild.svg", w, h, wild, pivot, scale)
+        sprite(f"{kind}Body_1", f"groups/{kind}_tamed.svg", w, h, wild + tame_marks(kind, w, h), pivot, scale)
+        # The head is drawn on the body's canvas, so its pivot is the body's pivot moved by the
+        # head part's offset: placed on the head part it lands on the neck.
+        dx, dy = HEAD_PART[kind]
+        head_pivot = [round(pivot[0] + dx / (w * scale), 4), round(pivot[1] + dy / (h * scale), 4)]
+        head = outlined(head_shapes, 3.2) + head_details
+        bx, by, br = HEAD_BAND[kind]
+        band = (f'<path d="M{bx - br},{by - br} L{bx + br * 0.4},{by + br}" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
+                f'<path d="M{bx - br},{by - br} L{bx + br * 0.4},{by + br}" stroke="#2F7FD8" stroke-width="3" stroke-linecap="round"/>')
+        sprite(f"{kind}Head_0", f"groups/{kind}_head_wild.svg", w, h, head, head_pivot, scale)
+        sprite(f"{kind}Head_1", f"groups/{kind}_head_tamed.svg", w, h, head + band, head_pivot, scale)
+        # Its carcass: the whole beast on its back, greyed, with a red wound.
         dead_skin = {"herbivore1": "#8C8C74", "herbivore2": "#9C8068", "herbivore3": "#8C9070",
                      "carnivore1": "#7E8690", "carnivore2": "#9C9468", "carnivore3": "#8A6A62"}[kind]
         _, _, dshapes, _ = dino_shapes(kind, dead_skin, "#CFC6B4", "#8A7E6E")
@@ -652,44 +687,399 @@ def dinosaurs():
                 f'<ellipse cx="{fmt(w * 0.5)}" cy="{fmt(h * 0.42)}" rx="{fmt(w * 0.1)}" ry="4" fill="#B3242C" stroke="#6E1016" stroke-width="1.4"/>'
                 f'<path d="M{fmt(w * 0.44)},{fmt(h * 0.41)} l{fmt(w * 0.12)},0" stroke="#F3E6D0" stroke-width="2"/>')
         name = "carcass" + kind[0].upper() + kind[1:]
-        sprite(name, f"world/{name}.svg", w, h * 0.75, body, [0.5, 0.2])
-        scale = size[0] * 100 / w  # each species drawn at its own size on the map
-        for n in (name, f"{kind}Body_0", f"{kind}Body_1"):
-            manifest[n]["size"] = [round(v * scale, 2) for v in manifest[n]["size"]]
+        sprite(name, f"world/{name}.svg", w, h * 0.75, body, [0.5, 0.2], scale)
 
 
-SKIN = ["#F1C9A0", "#E0AC7E", "#C68A5C", "#A86E44", "#8A5634", "#F5D5B5", "#D49A6A"]
-HAIR = ["#3A2616", "#5A3A1E", "#1E1A16", "#8A5A2A", "#C89A4A", "#2A1E14", "#6A4424"]
+# --- Survivor figures ------------------------------------------------------------------------------
+# A figure stands on its feet at the body's position and faces right. The body picture carries the
+# legs, the tunic and the head with its face; the arms are four pieces of their own whose pivots are
+# the joints (shoulder, elbow), placed at the template's part positions.
+SKIN = ["#F1C9A0", "#E3B084", "#CF9668", "#B07A4E", "#93603C", "#EBC096", "#C4875A"]
+HAIR = ["#3A2616", "#6A4424", "#1E1A16", "#A0602A", "#D8B25A", "#4A2E1A", "#8A8070"]
+MALE_TUNIC = ["#A8703C", "#8C6A44", "#B5894F", "#7B5A3A", "#9E7A52", "#6E5234", "#B07448"]
+FEMALE_TUNIC = ["#C49A5E", "#B57E58", "#D2B07A", "#9C7048", "#C88C62", "#A88A5C", "#BE9A6C"]
+FUR_SPOT = "#5A3A20"
+ARM_FUR, ARM_SKIN, BRACER = "#8A6038", "#D8A274", "#6B4A2A"
+FIG_W, FIG_H, FEET = 34.0, 56.0, 53.0   # canvas; the feet at (17, 53)
 
 
-def person(i, female):
-    skin, hair = SKIN[i], HAIR[(i * 3) % 7]
-    fur, spot = ("#A8703C", "#6E4420") if not female else ("#B98A4E", "#7A5226")
-    sh = [el("rect", skin, x="9", y="30", width="5", height="14", rx="2"),      # legs
-          el("rect", skin, x="16", y="30", width="5", height="14", rx="2"),
-          el("path", skin, d="M5,18 L2,30 L5,31 L9,20 Z"),                       # arms
-          el("path", skin, d="M25,18 L28,30 L25,31 L21,20 Z"),
-          el("path", fur, d="M7,14 L23,14 L25,34 L5,34 Z" if female else "M7,14 L23,14 L24,31 L6,31 Z"),
-          el("circle", skin, cx="15", cy="9", r="7")]
-    if female:
-        sh.append(el("path", hair, d="M7,10 Q6,0 15,1 Q24,0 23,10 L24,20 L20,14 Q15,6 10,14 L6,20 Z"))
+def fig(x, y):
+    """Figure units (x right, y up from the feet) to canvas units."""
+    return FIG_W / 2 + x, FEET - y
+
+
+def fp(points):
+    return pts([fig(x, y) for x, y in points])
+
+
+def hair_shapes(i, female, hair):
+    """Seven hair styles for each body kind, around a head centred at (1, 41) of radius 8.5."""
+    hx, hy = fig(1, 41)
+    E = lambda tag, **a: el(tag, hair, **a)
+    if not female:
+        styles = [
+            [E("path", d=f"M{hx - 9},{hy + 1} Q{hx - 10},{hy - 11} {hx},{hy - 10} Q{hx + 10},{hy - 11} {hx + 9},{hy - 1} "
+                        f"L{hx + 6},{hy - 5} L{hx + 3},{hy - 3} L{hx},{hy - 6} L{hx - 3},{hy - 3} L{hx - 6},{hy - 4} Z")],  # shaggy
+            [E("path", d=f"M{hx - 8},{hy - 3} Q{hx},{hy - 12} {hx + 8},{hy - 3} Q{hx},{hy - 7} {hx - 8},{hy - 3} Z")],  # cropped
+            [E("path", d=f"M{hx - 3},{hy - 7} L{hx - 1},{hy - 15} L{hx + 2},{hy - 9} L{hx + 4},{hy - 14} L{hx + 5},{hy - 6} Z")],  # spiky
+            [E("path", d=f"M{hx - 9},{hy} Q{hx - 9},{hy - 11} {hx},{hy - 10} Q{hx + 9},{hy - 11} {hx + 9},{hy} "
+                        f"Q{hx},{hy - 6} {hx - 9},{hy} Z"), E("circle", cx=fmt(hx - 2), cy=fmt(hy - 12), r="3.5")],  # topknot
+            [E("path", d=f"M{hx - 10},{hy + 8} Q{hx - 11},{hy - 11} {hx},{hy - 10} Q{hx + 9},{hy - 10} {hx + 8},{hy - 3} "
+                        f"Q{hx},{hy - 7} {hx - 5},{hy - 2} L{hx - 6},{hy + 8} Z")],  # long mane
+            [E("path", d=f"M{hx - 2},{hy - 8} Q{hx},{hy - 16} {hx + 3},{hy - 8} Z")],  # crest
+            [E("path", d=f"M{hx - 9},{hy - 1} Q{hx - 8},{hy - 10} {hx},{hy - 10} Q{hx + 8},{hy - 10} {hx + 9},{hy - 1} "
+                        f"Q{hx + 2},{hy - 6} {hx - 9},{hy - 1} Z")],  # grey bowl
+        ]
     else:
-        sh.append(el("path", hair, d="M8,8 Q8,1 15,1 Q22,1 22,8 Q18,5 15,6 Q12,5 8,8 Z"))
-        sh.append(el("path", hair, d="M10,12 Q15,20 20,12 L19,15 Q15,19 11,15 Z"))
-    b = '<ellipse cx="15" cy="44" rx="11" ry="2.4" fill="#000000" opacity="0.25"/>' + outlined(sh, 2.4)
-    b += f'<circle cx="12.5" cy="9" r="1" fill="{INK}"/><circle cx="17.5" cy="9" r="1" fill="{INK}"/>'
-    b += "".join(f'<circle cx="{x}" cy="{y}" r="1.4" fill="{spot}"/>' for x, y in [(11, 19), (18, 23), (13, 27), (20, 17)])
+        styles = [
+            [E("path", d=f"M{hx - 9},{hy} Q{hx - 10},{hy - 11} {hx},{hy - 10} Q{hx + 10},{hy - 11} {hx + 9},{hy - 1} "
+                        f"Q{hx + 2},{hy - 7} {hx - 5},{hy - 3} L{hx - 9},{hy + 14} L{hx - 12},{hy + 12} Z")],  # long
+            [E("path", d=f"M{hx - 9},{hy} Q{hx - 9},{hy - 11} {hx},{hy - 10} Q{hx + 9},{hy - 10} {hx + 9},{hy - 1} "
+                        f"Q{hx},{hy - 6} {hx - 9},{hy} Z"), E("ellipse", cx=fmt(hx - 10), cy=fmt(hy - 2), rx="3.4", ry="6")],  # ponytail
+            [E("path", d=f"M{hx - 9},{hy} Q{hx - 9},{hy - 11} {hx},{hy - 10} Q{hx + 9},{hy - 10} {hx + 9},{hy - 1} "
+                        f"Q{hx},{hy - 6} {hx - 9},{hy} Z"), E("circle", cx=fmt(hx - 1), cy=fmt(hy - 12), r="4.4")],  # bun
+            [E("path", d=f"M{hx - 9},{hy + 2} Q{hx - 10},{hy - 11} {hx},{hy - 10} Q{hx + 10},{hy - 11} {hx + 9},{hy + 2} "
+                        f"L{hx + 7},{hy - 3} Q{hx},{hy - 7} {hx - 7},{hy - 3} Z"),
+             E("rect", x=fmt(hx - 11), y=fmt(hy), width="3.2", height="13", rx="1.6"),
+             E("rect", x=fmt(hx + 8), y=fmt(hy), width="3.2", height="13", rx="1.6")],  # braids
+            [E("path", d=f"M{hx - 10},{hy + 5} Q{hx - 11},{hy - 11} {hx},{hy - 10} Q{hx + 11},{hy - 11} {hx + 10},{hy + 5} "
+                        f"L{hx + 7},{hy - 2} Q{hx},{hy - 6} {hx - 7},{hy - 2} Z")],  # bob
+            [E("path", d=f"M{hx - 9},{hy} Q{hx - 10},{hy - 11} {hx},{hy - 10} Q{hx + 10},{hy - 11} {hx + 9},{hy - 1} "
+                        f"Q{hx + 2},{hy - 7} {hx - 5},{hy - 3} L{hx - 9},{hy + 14} L{hx - 12},{hy + 12} Z")],  # long, flower
+            [E("path", d=f"M{hx - 10},{hy + 3} Q{hx - 12},{hy - 12} {hx},{hy - 11} Q{hx + 12},{hy - 12} {hx + 10},{hy + 3} "
+                        f"Q{hx + 6},{hy - 6} {hx},{hy - 6} Q{hx - 6},{hy - 6} {hx - 10},{hy + 3} Z")],  # curls
+        ]
+    return styles[i]
+
+
+def body_picture(i, female):
+    skin, hair = SKIN[i], HAIR[(i * 3 + (1 if female else 0)) % 7]
+    if not female and i == 6:
+        hair = "#9A948A"  # the elder
+    tunic = (FEMALE_TUNIC if female else MALE_TUNIC)[i]
+    hx, hy = fig(1, 41)
+    legs = [el("path", skin, d=f"M{fig(-5, 15)[0]},{fig(-5, 15)[1]} L{fig(-5.5, 1)[0]},{fig(-5.5, 1)[1]} "
+                              f"L{fig(-1, 1)[0]},{fig(-1, 1)[1]} L{fig(-1, 15)[0]},{fig(-1, 15)[1]} Z"),
+            el("path", skin, d=f"M{fig(1, 15)[0]},{fig(1, 15)[1]} L{fig(1.5, 1)[0]},{fig(1.5, 1)[1]} "
+                              f"L{fig(6.5, 1)[0]},{fig(6.5, 1)[1]} L{fig(5, 15)[0]},{fig(5, 15)[1]} Z")]
+    feet = [el("ellipse", BRACER, cx=fmt(fig(-3, 1)[0]), cy=fmt(fig(0, 1)[1]), rx="3.6", ry="2"),
+            el("ellipse", BRACER, cx=fmt(fig(4.5, 1)[0]), cy=fmt(fig(0, 1)[1]), rx="3.6", ry="2")]
+    if female:  # a dress to the knee with a slanted hem
+        dress = el("path", tunic, d=f"M{fp([(-6.5, 33)])} L{fp([(7, 33)])} L{fp([(9, 8)])} L{fp([(4, 10)])} "
+                                   f"L{fp([(0, 7)])} L{fp([(-4, 10)])} L{fp([(-9, 8)])} Z")
+    else:  # a one-shoulder fur tunic with a zigzag hem
+        dress = el("path", tunic, d=f"M{fp([(-7, 33)])} L{fp([(-2, 33)])} L{fp([(7, 28)])} L{fp([(8, 12)])} L{fp([(5, 14)])} "
+                                   f"L{fp([(2, 11)])} L{fp([(-1, 14)])} L{fp([(-4, 11)])} L{fp([(-8, 13)])} Z")
+    chest = [] if female else [el("path", skin, d=f"M{fp([(-2, 33)])} L{fp([(7, 33)])} L{fp([(7, 28)])} Z")]
+    shapes = legs + feet + [dress] + chest + [el("circle", skin, cx=fmt(hx), cy=fmt(hy), r="8.5")]
+    shapes += hair_shapes(i, female, hair)
+    if not female and i in (1, 4, 6):  # a beard
+        shapes.append(el("path", hair, d=f"M{hx - 6},{hy + 2} Q{hx - 5},{hy + 11} {hx + 2},{hy + 11} Q{hx + 8},{hy + 10} {hx + 8},{hy + 2} "
+                                         f"Q{hx + 2},{hy + 6} {hx - 6},{hy + 2} Z"))
+    b = f'<ellipse cx="{FIG_W / 2}" cy="{FEET}" rx="11" ry="2.4" fill="#000000" opacity="0.25"/>' + outlined(shapes, 2.6)
+    # The face looks right: eyes, brow, nose and mouth toward the facing side.
+    ex = hx + 2
+    b += (f'<circle cx="{fmt(ex)}" cy="{fmt(hy - 1)}" r="1.25" fill="{INK}"/><circle cx="{fmt(ex + 4.5)}" cy="{fmt(hy - 1)}" r="1.25" fill="{INK}"/>'
+          f'<path d="M{fmt(ex - 1.5)},{fmt(hy - 3.6)} l3,-0.6 M{fmt(ex + 3.2)},{fmt(hy - 4.2)} l3,0.6" stroke="{INK}" stroke-width="1" stroke-linecap="round"/>'
+          f'<path d="M{fmt(hx + 8.2)},{fmt(hy)} q1.6,1.6 -0.4,2.4" fill="none" stroke="{INK}" stroke-width="0.9"/>')
+    if female:
+        b += (f'<path d="M{fmt(ex)},{fmt(hy + 3.6)} q2.4,1.6 4.6,0" fill="none" stroke="#9A3A3A" stroke-width="1.2" stroke-linecap="round"/>'
+              f'<circle cx="{fmt(ex - 1.5)}" cy="{fmt(hy + 1.8)}" r="1.3" fill="#E58A8A" opacity="0.6"/>')
+        # a necklace of teeth, and on some a flower or a feather in the hair
+        b += "".join(f'<path d="M{fmt(fig(x, 31)[0])},{fmt(fig(0, 31)[1])} l0.8,2.4 l0.8,-2.4 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="0.4"/>'
+                     for x in (-3, -0.5, 2, 4.5))
+        if i == 5:
+            b += flower(hx - 5, hy - 8, 1.1, "#F08AB0")
+        if i == 2:
+            b += f'<path d="M{fmt(hx + 2)},{fmt(hy - 12)} q6,-8 10,-8 q-2,6 -10,8 Z" fill="#2F7FD8" stroke="{INK}" stroke-width="0.8"/>'
+    else:
+        if i not in (1, 4, 6):
+            b += f'<path d="M{fmt(ex)},{fmt(hy + 3.8)} q2.4,1.2 4.6,-0.2" fill="none" stroke="{INK}" stroke-width="1.1" stroke-linecap="round"/>'
+        if i == 0:  # a headband
+            b += f'<path d="M{fmt(hx - 8.6)},{fmt(hy - 3)} Q{fmt(hx)},{fmt(hy - 6)} {fmt(hx + 8.6)},{fmt(hy - 3)}" fill="none" stroke="#C0392B" stroke-width="2"/>'
+        if i == 5:  # face paint
+            b += f'<path d="M{fmt(ex - 1)},{fmt(hy + 1.5)} l6,0" stroke="#D04A2A" stroke-width="1.4"/>'
+        if i == 2:  # a bone in the hair
+            b += f'<path d="M{fmt(hx - 4)},{fmt(hy - 10)} l8,-3" stroke="#F3E6D0" stroke-width="2" stroke-linecap="round"/>'
+        b += f'<circle cx="{fmt(fig(4, 22)[0])}" cy="{fmt(fig(0, 22)[1])}" r="1.3" fill="{FUR_SPOT}"/><circle cx="{fmt(fig(-3, 18)[0])}" cy="{fmt(fig(0, 18)[1])}" r="1.3" fill="{FUR_SPOT}"/>'
+    # a belt
+    b += f'<path d="M{fp([(-7.5, 17)])} L{fp([(8, 17)])}" stroke="{BRACER}" stroke-width="1.6"/>' if not female else \
+         f'<path d="M{fp([(-7, 20)])} L{fp([(7.5, 20)])}" stroke="{BRACER}" stroke-width="1.4"/>'
     return b
+
+
+def limb(name, rel, a, b, width, color, hand=None, sleeve=None):
+    """A limb piece from joint a (its pivot) to b, in figure units relative to the joint; hand: the
+    fist's colour drawn at b; sleeve: (colour, fraction) of a wrap at the joint end."""
+    pad = width / 2 + 3.5
+    xs, ys = [a[0], b[0]], [a[1], b[1]]
+    x0, x1, y0, y1 = min(xs) - pad, max(xs) + pad, min(ys) - pad, max(ys) + pad
+    w, h = x1 - x0, y1 - y0
+    cv = lambda p: (p[0] - x0, y1 - p[1])
+    (ax, ay), (bx, by) = cv(a), cv(b)
+    shapes = [el("path", color, d=f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}", stroke_width=fmt(width), stroke_linecap="round")]
+    # a stroked path: fill none; the outline pass strokes it wider in ink
+    body = (f'<path d="M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}" fill="none" stroke="{INK}" stroke-width="{fmt(width + 2.4)}" stroke-linecap="round"/>'
+            + (f'<circle cx="{fmt(bx)}" cy="{fmt(by)}" r="{fmt(width * 0.62 + 1.2)}" fill="{INK}"/>' if hand else "")
+            + f'<path d="M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}" fill="none" stroke="{color}" stroke-width="{fmt(width)}" stroke-linecap="round"/>')
+    if sleeve:
+        c, f = sleeve
+        mx, my = ax + (bx - ax) * f, ay + (by - ay) * f
+        body += f'<path d="M{fmt(ax)},{fmt(ay)} L{fmt(mx)},{fmt(my)}" fill="none" stroke="{c}" stroke-width="{fmt(width + 0.4)}" stroke-linecap="round"/>'
+    if hand:
+        body += f'<circle cx="{fmt(bx)}" cy="{fmt(by)}" r="{fmt(width * 0.62)}" fill="{hand}"/>'
+    pivot = [round((a[0] - x0) / w, 4), round((a[1] - y0) / h, 4)]
+    sprite(name, rel, w, h, body, pivot)
 
 
 def people():
     for i in range(7):
-        sprite(f"maleBody_{i}", f"groups/male_{i}.svg", 30, 46, person(i, False), [0.5, 0.04], 1.25)
-        sprite(f"femaleBody_{i}", f"groups/female_{i}.svg", 30, 46, person(i, True), [0.5, 0.04], 1.25)
-    # The figure carries its arms in the body picture; the separate arm parts stay empty.
+        sprite(f"maleBody_{i}", f"groups/male_{i}.svg", FIG_W, FIG_H, body_picture(i, False), [0.5, round((FIG_H - FEET) / FIG_H, 4)])
+        sprite(f"femaleBody_{i}", f"groups/female_{i}.svg", FIG_W, FIG_H, body_picture(i, True), [0.5, round((FIG_H - FEET) / FIG_H, 4)])
+    j = SURVIVOR_JOINTS
+    sub = lambda p, q: (p[0] - q[0], p[1] - q[1])
+    hand_r = (13.5, 20.5)  # the fist that holds the weapon, just under the weapon's grip
     for sex in ("male", "female"):
-        for part in ("LeftArm", "LeftForeArm", "RightArm", "RightForeArm"):
-            manifest[f"{sex}{part}_0"] = {"shape": "rect", "color": "#00000000", "size": [1, 1]}
+        fur = ARM_FUR if sex == "male" else "#A07848"
+        limb(f"{sex}LeftArm_0", f"groups/{sex}_leftArm.svg", (0, 0), sub(j["leftForearm"], j["leftArm"]), 4.6, ARM_SKIN,
+             sleeve=(fur, 0.7))
+        limb(f"{sex}LeftForeArm_0", f"groups/{sex}_leftForearm.svg", (0, 0), (-1, -7.5), 4.0, ARM_SKIN, hand=ARM_SKIN,
+             sleeve=(BRACER, 0.45))
+        limb(f"{sex}RightArm_0", f"groups/{sex}_rightArm.svg", (0, 0), sub(j["rightForearm"], j["rightArm"]), 4.6, ARM_SKIN,
+             sleeve=(fur, 0.7))
+        limb(f"{sex}RightForeArm_0", f"groups/{sex}_rightForearm.svg", (0, 0), sub(hand_r, j["rightForearm"]), 4.0, ARM_SKIN,
+             hand=ARM_SKIN, sleeve=(BRACER, 0.45))
+
+
+# --- Weapons, held upright in the right fist: the pivot is the grip -------------------------------
+WPN_W, WPN_H, GRIP = 30.0, 56.0, (10.0, 40.0)
+FLINT, FLINT_LIGHT, METAL, METAL_LIGHT, BIND = "#6E6A66", "#A8A29A", "#8FA3B5", "#D6E2EC", "#C0392B"
+
+
+def wp(x, y):
+    return GRIP[0] + x, GRIP[1] - y
+
+
+def wpath(points):
+    return "M" + " L".join(f"{fmt(a)},{fmt(b)}" for a, b in (wp(x, y) for x, y in points)) + " Z"
+
+
+def stick(y0, y1, width=2.6, color=WOOD, x=0.0):
+    (ax, ay), (bx, by) = wp(x, y0), wp(x, y1)
+    return el("path", color, d=f"M{fmt(ax - width / 2)},{fmt(ay)} L{fmt(bx - width / 2)},{fmt(by)} "
+                                 f"L{fmt(bx + width / 2)},{fmt(by)} L{fmt(ax + width / 2)},{fmt(ay)} Z")
+
+
+def binding(y, color=BIND, width=3.8):
+    x, yy = wp(0, y)
+    return f'<rect x="{fmt(x - width / 2)}" y="{fmt(yy - 1)}" width="{fmt(width)}" height="2" fill="{color}"/>'
+
+
+def weapon_shapes(kind):
+    """Shapes (outlined together) and details of ToolWeaponKind `kind`, or of a bow (8) drawn."""
+    if kind == 0:  # flint knife
+        return [stick(-3, 3, 3.0, BARK_DARK), el("path", FLINT, d=wpath([(-2.2, 3), (-2.6, 9), (0, 16), (2.6, 9), (2.2, 3)]))], \
+            f'<path d="M{fmt(wp(0, 5)[0])},{fmt(wp(0, 5)[1])} L{fmt(wp(0, 14)[0])},{fmt(wp(0, 14)[1])}" stroke="{FLINT_LIGHT}" stroke-width="1"/>'
+    if kind in (1, 5):  # stone axe; the iron one has a wider, bright blade
+        head = [(0, 13), (8, 11), (9, 20), (0, 19)] if kind == 1 else [(0, 12), (10, 8), (11, 23), (0, 19)]
+        extra = [] if kind == 1 else [el("path", METAL, d=wpath([(0, 13), (-5, 12), (-5, 19), (0, 18)]))]
+        return [stick(-7, 22, 2.8), el("path", FLINT if kind == 1 else METAL, d=wpath(head))] + extra, \
+            binding(15, BIND if kind == 5 else BARK_DARK) + (f'<path d="M{fmt(wp(9.4, 10)[0])},{fmt(wp(0, 10)[1])} L{fmt(wp(10.4, 21)[0])},{fmt(wp(0, 21)[1])}" '
+                                                             f'stroke="{METAL_LIGHT if kind == 5 else FLINT_LIGHT}" stroke-width="1.4"/>')
+    if kind == 2:  # boomerang, held by one wing
+        a, b, c = wp(0, -2), wp(3, 14), wp(14, 9)
+        return [el("path", "#C8924E", d=f"M{fmt(a[0] - 2)},{fmt(a[1])} Q{fmt(b[0] - 4)},{fmt(b[1] - 2)} {fmt(b[0])},{fmt(b[1] - 2)} "
+                                           f"Q{fmt(c[0])},{fmt(c[1] - 6)} {fmt(c[0] + 2)},{fmt(c[1])} Q{fmt(b[0] + 3)},{fmt(b[1] + 2)} "
+                                           f"{fmt(b[0] + 1)},{fmt(b[1] + 3)} Q{fmt(a[0] + 1)},{fmt(a[1] - 6)} {fmt(a[0] + 2)},{fmt(a[1])} Z")], \
+            f'<path d="M{fmt(b[0] - 1)},{fmt(b[1] - 1)} l1.2,1.2" stroke="{BIND}" stroke-width="1.6"/>'
+    if kind in (3, 6):  # spear; the iron one longer-tipped
+        tip = [(-2.6, 26), (0, 36), (2.6, 26)] if kind == 3 else [(-3, 25), (0, 40), (3, 25)]
+        return [stick(-14, 27, 2.4), el("path", FLINT if kind == 3 else METAL, d=wpath(tip))], \
+            binding(25, BIND if kind == 6 else BARK_DARK) + binding(23, BIND if kind == 6 else BARK_DARK)
+    if kind in (4, 7):  # club; the heavy one studded with bone spikes
+        club = el("path", BARK if kind == 4 else BARK_DARK, d=wpath([(-1.4, -5), (-2, 6), (-4.6, 16), (-4, 21), (0, 23), (4, 21), (4.6, 16), (2, 6), (1.4, -5)]))
+        spikes = [] if kind == 4 else [el("path", "#F3E6D0", d=wpath(p)) for p in
+                                      ([(-4, 18), (-8, 20), (-4.4, 15)], [(4, 18), (8, 20), (4.4, 15)], [(-1, 22), (0, 27), (1, 22)],
+                                       [(-3, 12), (-6.5, 12), (-3, 10)], [(3, 12), (6.5, 12), (3, 10)])]
+        return spikes + [club], f'<ellipse cx="{fmt(wp(-1.4, 18)[0])}" cy="{fmt(wp(0, 18)[1])}" rx="1" ry="3" fill="#A87848"/>'
+    if kind in (8, 11):  # bow at rest (8) or drawn (11)
+        top, bot = wp(-2, 20), wp(-2, -16)
+        mid = wp(7, 2)
+        pull = wp(-6 if kind == 11 else -2, 2)
+        string = (f'<path d="M{fmt(top[0])},{fmt(top[1])} L{fmt(pull[0])},{fmt(pull[1])} L{fmt(bot[0])},{fmt(bot[1])}" '
+                  f'fill="none" stroke="#F3E6D0" stroke-width="0.9"/>')
+        limbs = el("path", BARK, d=f"M{fmt(top[0])},{fmt(top[1])} Q{fmt(mid[0] + 4)},{fmt(mid[1])} {fmt(bot[0])},{fmt(bot[1])} "
+                                   f"L{fmt(bot[0] + 2.4)},{fmt(bot[1] - 0.6)} Q{fmt(mid[0] + 7)},{fmt(mid[1])} {fmt(top[0] + 2.4)},{fmt(top[1] + 0.6)} Z")
+        arrow = ""
+        if kind == 11:
+            tip = wp(14, 2)
+            arrow = (f'<path d="M{fmt(pull[0])},{fmt(pull[1])} L{fmt(tip[0])},{fmt(tip[1])}" stroke="{WOOD}" stroke-width="1.2"/>'
+                     f'<path d="M{fmt(tip[0] + 3)},{fmt(tip[1])} l-3,-1.8 l0,3.6 Z" fill="{FLINT}"/>')
+        return [limbs], string + arrow + binding(2, BARK_DARK, 3.2)
+    # 9, 10: pickaxe; the iron one heavier and bright
+    col = FLINT if kind == 9 else METAL
+    pick = wpath([(-9, 14), (-3, 20), (3, 20), (10, 13), (3, 17.5), (-3, 17.5)]) if kind == 9 else \
+        wpath([(-11, 13), (-4, 21), (4, 21), (12, 12), (4, 17), (-4, 17)])
+    return [stick(-7, 20, 2.8), el("path", col, d=pick)], binding(16, BIND if kind == 10 else BARK_DARK)
+
+
+def weapons():
+    pivot = [round(GRIP[0] / WPN_W, 4), round((WPN_H - GRIP[1]) / WPN_H, 4)]
+    for kind in range(11):
+        shapes, details = weapon_shapes(kind)
+        sprite(f"weapon_{kind}", f"groups/weapon_{kind}.svg", WPN_W, WPN_H, outlined(shapes, 2.2) + details, pivot)
+    for k, kind in enumerate((8, 11)):
+        shapes, details = weapon_shapes(kind)
+        sprite(f"bow_{k}", f"groups/bow_{k}.svg", WPN_W, WPN_H, outlined(shapes, 2.2) + details, pivot)
+    # Projectiles: 0 a boomerang in flight (spinning), 1 an arrow pointing right, 2 a catapult stone.
+    shapes, details = weapon_shapes(2)
+    sprite("projectile_0", "groups/projectile_0.svg", WPN_W, WPN_H,
+           f'<g transform="rotate(-30 {fmt(wp(5, 8)[0])} {fmt(wp(5, 8)[1])})">' + outlined(shapes, 2.2) + details + '</g>',
+           [round(wp(5, 8)[0] / WPN_W, 4), round(1 - wp(5, 8)[1] / WPN_H, 4)])
+    sprite("projectile_1", "groups/projectile_1.svg", 34, 10,
+           f'<path d="M3,5 L28,5" stroke="{INK}" stroke-width="3.4" stroke-linecap="round"/>'
+           f'<path d="M3,5 L28,5" stroke="{WOOD}" stroke-width="1.6"/>'
+           f'<path d="M33,5 L26,1.4 L26,8.6 Z" fill="{FLINT}" stroke="{INK}" stroke-width="1.2"/>'
+           f'<path d="M2,5 L7,1 L10,1 L6,5 L10,9 L7,9 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="0.8"/>')
+    sprite("projectile_2", "groups/projectile_2.svg", 22, 20,
+           f'<path d="M3,12 Q2,4 10,2 Q19,2 20,10 Q20,18 11,18 Q4,18 3,12 Z" fill="{STONE}" stroke="{INK}" stroke-width="2"/>'
+           f'<ellipse cx="9" cy="7" rx="4" ry="2.4" fill="{STONE_LIGHT}"/>')
+
+
+def catapults():
+    # The body sits 25 units above the group's feet (the template's Catapult_body); its wheels touch
+    # the ground there. The loaded bucket is where Catapult_Projectile sits: 12 right, 50 up.
+    w, h, ground = 84.0, 66.0, 64.0
+    cx = w / 2
+    pivot = [0.5, round((h - ground + 25) / h, 4)]
+    bucket = (cx + 12, ground - 50)
+    axle = (cx - 8, ground - 22)
+    for state in (0, 1):
+        end = bucket if state == 0 else (cx + 30, ground - 40)
+        frame = [el("path", WOOD, d=f"M{cx - 34},{ground - 10} L{cx + 30},{ground - 10} L{cx + 30},{ground - 16} L{cx - 34},{ground - 16} Z"),
+                 el("path", BARK, d=f"M{axle[0] - 10},{ground - 14} L{axle[0] - 1},{axle[1] - 2} L{axle[0] + 3},{axle[1] - 2} L{axle[0] + 12},{ground - 14} "
+                                    f"L{axle[0] + 7},{ground - 14} L{axle[0] + 1},{axle[1] + 6} L{axle[0] - 5},{ground - 14} Z"),
+                 el("path", BARK_DARK, d=f"M{cx - 34},{ground - 16} L{cx - 26},{ground - 30} L{cx - 22},{ground - 28} L{cx - 28},{ground - 16} Z"),
+                 el("rect", STONE, x=fmt(cx - 36), y=fmt(ground - 34), width="14", height="10", rx="3")]
+        ax, ay = axle
+        ex, ey = end
+        length = math.hypot(ex - ax, ey - ay)
+        ux, uy = (ex - ax) / length, (ey - ay) / length
+        back = (ax - ux * 12, ay - uy * 12)
+        arm = el("path", WOOD, d=f"M{fmt(back[0] - uy * 2.2)},{fmt(back[1] + ux * 2.2)} L{fmt(ex - uy * 2.2)},{fmt(ey + ux * 2.2)} "
+                                 f"L{fmt(ex + uy * 2.2)},{fmt(ey - ux * 2.2)} L{fmt(back[0] + uy * 2.2)},{fmt(back[1] - ux * 2.2)} Z")
+        cup = el("path", BARK_DARK, d=f"M{fmt(ex - 7)},{fmt(ey - 1)} Q{fmt(ex)},{fmt(ey + 9)} {fmt(ex + 7)},{fmt(ey - 1)} Z")
+        wheels = [el("circle", BARK_DARK, cx=fmt(x), cy=fmt(ground - 8), r="8") for x in (cx - 24, cx + 20)]
+        b = f'<ellipse cx="{cx}" cy="{ground}" rx="38" ry="3.5" fill="#000000" opacity="0.25"/>'
+        b += outlined(frame + [arm, cup] + wheels, 3)
+        b += "".join(f'<circle cx="{fmt(x)}" cy="{fmt(ground - 8)}" r="3" fill="{WOOD}"/>'
+                     f'<path d="M{fmt(x - 8)},{fmt(ground - 8)} L{fmt(x + 8)},{fmt(ground - 8)} M{fmt(x)},{fmt(ground - 16)} L{fmt(x)},{fmt(ground)}" '
+                     f'stroke="{BARK}" stroke-width="1.4"/>' for x in (cx - 24, cx + 20))
+        b += f'<circle cx="{fmt(ax)}" cy="{fmt(ay)}" r="2.4" fill="{STONE_DARK}"/>'
+        b += f'<path d="M{fmt(ax - 3)},{fmt(ay + 2)} L{cx - 30},{ground - 12}" stroke="#D8C090" stroke-width="1.6"/>'  # the rope
+        if state == 1:  # the arm has just swung: motion lines
+            b += "".join(f'<path d="M{fmt(ex - 6 - 5 * k)},{fmt(ey - 10 + 6 * k)} q8,-6 14,-2" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.8"/>'
+                         for k in range(3))
+        sprite(f"catapult_{state}", f"groups/catapult_{state}.svg", w, h, b, pivot)
+
+
+# --- Markers over a group ------------------------------------------------------------------------
+PARCH, PARCH_DARK = "#F6EEDC", "#3A2A1A"
+
+
+def badge(inner, r=12.0):
+    """A round light badge with a dark pictogram: the tints of the class icon (grey when out of
+    action points, dark red for strangers) multiply it and stay readable."""
+    c = r + 2
+    return (f'<circle cx="{c}" cy="{c}" r="{r + 1.5}" fill="{INK}"/><circle cx="{c}" cy="{c}" r="{r}" fill="{PARCH}"/>'
+            f'<g transform="translate({c} {c})">{inner}</g>')
+
+
+def icon(name, inner, r=12.0):
+    sprite(name, f"groups/{name}.svg", 2 * r + 4, 2 * r + 4, badge(inner, r))
+
+
+def markers():
+    D = PARCH_DARK
+    person_icon = (f'<circle cx="0" cy="-4.5" r="3.6" fill="{D}"/><path d="M-6.5,8 Q-6.5,-0.5 0,-0.5 Q6.5,-0.5 6.5,8 Z" fill="{D}"/>')
+    leaf = (f'<path d="M-7,6 Q-8,-7 7,-7 Q8,6 -7,6 Z" fill="#3E7A2E"/><path d="M-7,6 L4,-4" stroke="{PARCH}" stroke-width="1.4"/>')
+    fang = (f'<path d="M-8,-6 Q0,-2 8,-6 L5,-3 L3,6 L1,-2 L-1,-2 L-3,6 L-5,-3 Z" fill="#8E1B1B"/>')
+    family = "".join(f'<circle cx="{x}" cy="{y - 4}" r="{r}" fill="{D}"/><path d="M{x - r * 1.7},{y + 6} Q{x - r * 1.7},{y} {x},{y} Q{x + r * 1.7},{y} {x + r * 1.7},{y + 6} Z" fill="{D}"/>'
+                     for x, y, r in [(-5, 2, 2.4), (5, 2, 2.4), (0, 4, 2.0)])
+    star = f'<polygon points="{pts([(math.cos(-math.pi / 2 + k * math.pi / 5) * (8 if k % 2 == 0 else 3.4), math.sin(-math.pi / 2 + k * math.pi / 5) * (8 if k % 2 == 0 else 3.4)) for k in range(10)])}" fill="#D8A020"/>'
+    question = (f'<path d="M-4,-3 Q-4,-8 0,-8 Q5,-8 5,-4 Q5,-1 1,1 L1,3" fill="none" stroke="{D}" stroke-width="2.8" stroke-linecap="round"/>'
+                f'<circle cx="1" cy="7" r="1.8" fill="{D}"/>')
+    for i, inner in enumerate([person_icon, leaf, fang, family, star, question]):
+        icon(f"groupIcon_{i}", inner)
+    # Weapon class icons: the weapon laid across the badge.
+    for i, kind in enumerate([3, 1, 2, 9, 8, 4]):  # spear, axe, boomerang, pickaxe, bow, club
+        shapes, details = weapon_shapes(kind)
+        g = outlined(shapes, 1.6) + details
+        s = 0.62 if kind != 3 else 0.46
+        inner = f'<g transform="rotate(40) scale({s}) translate({-GRIP[0] - (3 if kind not in (2, 8) else 4)} {-GRIP[1] + (8 if kind != 3 else 11)})">{g}</g>'
+        icon(f"weaponSmallIcon_{i}", inner)
+    # Resource icons over a group (food, wood, stone, iron) and the health icon.
+    food = (f'<path d="M-2,3 Q-9,2 -8,-4 Q-6,-9 0,-8 Q6,-7 5,-1 Q4,3 -2,3 Z" fill="#B5452E" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M-2,2 L5,8" stroke="#F3E6D0" stroke-width="3" stroke-linecap="round"/><circle cx="6" cy="8.5" r="1.8" fill="#F3E6D0"/>')
+    wood = "".join(f'<rect x="-8" y="{y}" width="16" height="5" rx="2.5" fill="{BARK}" stroke="{INK}" stroke-width="1"/>'
+                   f'<circle cx="6" cy="{y + 2.5}" r="2" fill="{WOOD}"/>' for y in (-7, -1.5)) + \
+        f'<rect x="-4" y="4" width="16" height="5" rx="2.5" fill="{BARK}" stroke="{INK}" stroke-width="1" transform="translate(-4 0)"/>'
+    stone = (f'<path d="M-8,6 Q-9,-2 -3,-4 Q0,-8 5,-5 Q9,-2 8,6 Z" fill="{STONE}" stroke="{INK}" stroke-width="1"/>'
+             f'<ellipse cx="-1" cy="-2" rx="3" ry="1.6" fill="{STONE_LIGHT}"/>')
+    iron = (f'<path d="M-8,5 L-5,-3 L5,-3 L8,5 Z" fill="{METAL}" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M-4,-1 L4,-1" stroke="{METAL_LIGHT}" stroke-width="1.4"/><circle cx="5" cy="-6" r="2.2" fill="{RUST_LIGHT}" stroke="{INK}" stroke-width="0.8"/>')
+    for i, inner in enumerate([food, wood, stone, iron]):
+        icon(f"resourceIcon_{i}", inner, 10)
+    heart = f'<path d="M0,7 Q-9,0 -7,-4 Q-5,-8 0,-4 Q5,-8 7,-4 Q9,0 0,7 Z" fill="#D7303A" stroke="{INK}" stroke-width="1"/>' \
+            f'<path d="M-4,-4 q-2,1 -1.5,3" fill="none" stroke="#FFB4B4" stroke-width="1.2"/>'
+    icon("valueIcon_0", heart, 10)
+    # Job icons over a group: 0 chopping, 1 fishing, 2 mining, 3 intimidated, 4 repairing.
+    fish = (f'<path d="M-8,0 Q-3,-6 4,-1 L9,-5 L8,0 L9,5 L4,1 Q-3,6 -8,0 Z" fill="#E08A3C" stroke="{INK}" stroke-width="1"/>'
+            f'<circle cx="-4.5" cy="-0.8" r="1" fill="{INK}"/>')
+    fear = (f'<path d="M-1.8,-8 L1.8,-8 L1,3 L-1,3 Z" fill="#C0392B"/><circle cx="0" cy="6.5" r="2" fill="#C0392B"/>')
+    hammer = (f'<path d="M-6,7 L3,-2" stroke="{BARK}" stroke-width="2.6" stroke-linecap="round"/>'
+              f'<path d="M-1,-6 L5,-9 L9,-3 L3,0 Z" fill="{STONE}" stroke="{INK}" stroke-width="1"/>')
+    for i, kind in ((0, 1), (2, 9)):
+        pass
+    axe_g = weapon_shapes(1)
+    pick_g = weapon_shapes(9)
+    tool = lambda g, k: f'<g transform="rotate(35) scale(0.55) translate({-GRIP[0]} {-GRIP[1] + 8})">{outlined(g[0], 1.6) + g[1]}</g>'
+    for i, inner in enumerate([tool(axe_g, 1), fish, tool(pick_g, 9), fear, hammer]):
+        icon(f"actionIcon_{i}", inner, 11)
+    # The speech balloon (its pivot is the bubble's centre, where its icon children sit) and icons.
+    sprite("speechBalloon", "groups/speechBalloon.svg", 40, 36,
+           f'<path d="M20,2 Q38,2 38,15 Q38,28 22,28 L12,35 L14,27 Q2,25 2,15 Q2,2 20,2 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="2.2" stroke-linejoin="round"/>',
+           [0.5, round(1 - 15 / 36, 4)])
+    berries = "".join(f'<circle cx="{x}" cy="{y}" r="3.6" fill="{BERRY}" stroke="#7A1118" stroke-width="1"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#FFB4B4"/>'
+                      for x, y in [(10, 14), (16, 10), (14, 17)]) + '<path d="M13,6 q3,-3 7,-1 q-3,3 -7,1 Z" fill="#4C8A3A"/>'
+    sprite("speechIcon_0", "groups/speechIcon_0.svg", 26, 24, berries)
+    sprite("speechIcon_1", "groups/speechIcon_1.svg", 26, 24, f'<g transform="translate(13 12) scale(1.1)">{fish}</g>')
+    sprite("speechIcon_2", "groups/speechIcon_2.svg", 26, 24, f'<g transform="translate(13 12)">{fear}</g>')
+    # The selection ring under the feet, the skull of the dead and the sleep marks.
+    sprite("selectionRing", "groups/selectionRing.svg", 90, 40,
+           '<ellipse cx="45" cy="20" rx="41" ry="16" fill="#FFE45C" fill-opacity="0.18" stroke="#2B2419" stroke-width="6"/>'
+           '<ellipse cx="45" cy="20" rx="41" ry="16" fill="none" stroke="#FFE45C" stroke-width="3.4"/>'
+           '<ellipse cx="45" cy="20" rx="33" ry="11" fill="none" stroke="#FFF6C0" stroke-width="1.2" stroke-dasharray="6 5"/>')
+    sprite("deathSkull", "groups/deathSkull.svg", 30, 30,
+           f'<path d="M15,3 Q27,3 27,14 Q27,20 22,22 L22,27 L8,27 L8,22 Q3,20 3,14 Q3,3 15,3 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="2"/>'
+           f'<circle cx="10.5" cy="14" r="3.4" fill="{INK}"/><circle cx="19.5" cy="14" r="3.4" fill="{INK}"/>'
+           f'<path d="M15,18 l-1.6,3 l3.2,0 Z" fill="{INK}"/><path d="M11,27 L11,23 M15,27 L15,23 M19,27 L19,23" stroke="{INK}" stroke-width="1.2"/>')
+    # a "z" drawn as a stroke (the SVG reader has no text)
+    zs = "".join(f'<path d="M{x},{y - s} l{s},0 l{-s},{s} l{s},0" fill="none" stroke="{INK}" stroke-width="{s * 0.42 + 2}" stroke-linejoin="round" stroke-linecap="round"/>'
+                 f'<path d="M{x},{y - s} l{s},0 l{-s},{s} l{s},0" fill="none" stroke="#FFFFFF" stroke-width="{s * 0.42}" stroke-linejoin="round" stroke-linecap="round"/>'
+                 for x, y, s in [(3, 27, 9), (13, 17, 7), (21, 9, 5)])
+    sprite("sleepingEffect", "groups/sleepingEffect.svg", 30, 30, zs)
+    # Cell highlights (tinted by their users): 0 split or join, 1 a target, 2 the move (faint fill).
+    hexp = pts(hex_points(k=0.9))
+    sprite("targetMarker_0", "fx/targetMarker_0.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexp}" fill="#FFFFFF" fill-opacity="0.22" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round"/>')
+    sprite("targetMarker_1", "fx/targetMarker_1.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexp}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" stroke-dasharray="14 7"/>'
+           f'<circle cx="{CX}" cy="{CY}" r="16" fill="none" stroke="#FFFFFF" stroke-width="4"/>'
+           f'<path d="M{CX - 26},{CY} L{CX - 8},{CY} M{CX + 8},{CY} L{CX + 26},{CY} M{CX},{CY - 26} L{CX},{CY - 8} M{CX},{CY + 8} L{CX},{CY + 26}" '
+           f'stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>')
+    sprite("targetMarker_2", "fx/targetMarker_2.svg", CELL_W, CELL_H,
+           f'<polygon points="{pts(hex_points(k=0.96))}" fill="#FFFFFF"/>')
 
 
 # --- Effects ----------------------------------------------------------------------------------------------
@@ -781,28 +1171,7 @@ def effects():
 
 # --- Placeholders: group markers, icons, weapons and buildings (emoji until they are drawn) -------
 def placeholders():
-    shape("selectionRing", "ring", "#FFE45C", [0.9, 0.42])
     manifest["healthBar"] = {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]}  # scaled by its user
-    glyph("deathSkull", "💀", [0.35, 0.35])
-    glyph("speechBalloon", "💬", [0.35, 0.35])
-    glyph("sleepingEffect", "💤", [0.3, 0.3])
-    for i, g in enumerate(["🧑", "🦕", "🦖", "👪", "⭐", "❓"]):
-        glyph(f"groupIcon_{i}", g, [0.3, 0.3])
-    # by ToolWeaponKind; the better tool of a family is tinted gold
-    weapons = [("🔪", None), ("🪓", None), ("🪃", None), ("🗡", None), ("🏏", None), ("🪓", "#FFD27A"),
-               ("🗡", "#FFD27A"), ("🏏", "#FFD27A"), ("🏹", None), ("⛏", None), ("⛏", "#FFD27A")]
-    for i, (g, tint) in enumerate(weapons):
-        glyph(f"weapon_{i}", g, [0.24, 0.24], tint)
-    for i in range(2):
-        glyph(f"bow_{i}", "🏹", [0.24, 0.24], None if i == 0 else "#FFD27A")
-    for i, g in enumerate(["🪨", "🪨", "🪨"]):
-        glyph(f"projectile_{i}", g, [0.14 + 0.04 * i, 0.14 + 0.04 * i])
-    for i in range(2):
-        glyph(f"catapult_{i}", "🪵", [0.6, 0.6], None if i == 0 else "#FFD27A")
-    for i, g in enumerate(["🪵", "🐟", "⛏", "😱", "🔧"]):
-        glyph(f"actionIcon_{i}", g, [0.28, 0.28])
-    for i, c in enumerate(["#7CFF7CC0", "#FFE45CC0", "#FF6A5CC0"]):
-        shape(f"targetMarker_{i}", "hexOutline", c, [0.92, 1.062])
     for i, c in enumerate(["#FFFFFFB0", "#FFE45CD0"]):
         shape(f"pointerMarker_{i}", "hexOutline", c, [1.0, 1.1547])
     for i, g in enumerate(["🛖", "🚧", "🔨", "🎯", "🗿", "🗼", "🌾", "🦴", "⚙", "🛕"]):
@@ -831,8 +1200,11 @@ def main():
     cave()
     dinosaurs()
     people()
+    weapons()
+    catapults()
     effects()
     placeholders()
+    markers()
     path = ROOT / "manifest.json"
     data = json.loads(path.read_text()) if path.exists() else {}
     data["pixelsPerUnit"] = 1

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/engine/audio_source.h"
 #include "common/engine/engine.h"
 #include "common/engine/gestures.h"
 #include "common/engine/input.h"
@@ -91,6 +92,16 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   SceneObject& managerObject = engine.CreateObject("GameManager");
   managerObject.SetTag("manager");
   GameManager& manager = managerObject.AddComponent<GameManager>();
+  static_cast<GameManagerSceneValues&>(manager) = values.manager;
+  // The snores of sleeping dinosaurs, each a source of its own under the hub (played once; a
+  // marker redraw starts it again when it has ended).
+  const auto snore = [&](const char* name, const std::string& clip) {
+    AudioSource& source = engine.CreateObject(name, &managerObject).AddComponent<AudioSource>();
+    source.clip = clip;
+    return &source;
+  };
+  manager.dinoSleeping = snore("dinoSleeping", values.manager.dinoSleepingClip);
+  manager.dinoSleepingSmall = snore("dinoSleepingSmall", values.manager.dinoSleepingSmallClip);
 
   SceneObject& worldObject = engine.CreateObject("MapGenerator");
   worldObject.SetTag("generator");
@@ -107,6 +118,9 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   generator.abandonedLocationPrefab = &BuildAbandonedLocationTemplate(engine, values, templates);
   generator.deadDinoPrefab = &BuildCarcassTemplate(engine, values, templates);
   BuildEffectTemplates(engine, values, templates, generator);
+
+  // What groups float over their heads: the speech balloon's icons.
+  AddSpeechBalloonIcons(engine, values, *generator.characterPrefab);
 
   // The view: made after the hub and the world object, so the camera updates after them.
   BuildCamera(engine, values.camera);

@@ -22,6 +22,7 @@
 #include "common/engine/component.h"
 #include "common/engine/math.h"
 #include "common/engine/routine.h"
+#include "common/engine/sprite.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
 #include "world/enum_code.h"
@@ -33,6 +34,10 @@ class MapGenerator;
 class SceneObject;
 
 enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
+
+// What the speech balloon over a group shows (the iconValue of SetSpeechBalon): a discovery the
+// line of sight made.
+enum class SpeechBalloonIcon : int { RipeFruitBush = 0, Fish = 1 };
 
 class CharacterObject : public ComponentOf<CharacterObject> {
  public:
@@ -223,14 +228,56 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   std::vector<int>& GetPerkList() { return perks; }
   void SetNumberInGrid(int value) { numberInGrid = value; }
 
-  // Display, as far as making and ending groups call it (groups/group_display.cpp; the whole
-  // display is a later issue's).
+  // Display (groups/group_display.cpp). Each operation only switches sub-objects and sets
+  // sprites, colours, scales and orders; nothing runs each frame. Faces outside 0..13 are read as
+  // the nearest end of the table, and a bar over a zero maximum is empty.
   void ShowCharacter();                    // shows the group's figure set, hides the others
+  void HideCharacter();                    // a non-player group out of every player's sight
   void RefreshCharacterPieceDisplaying();  // body, arm and weapon sprites from the faces
   void SetWeapon();                        // stand clip and weapon sprite of the three survivors
+  void SetNewWeapon(int indexNewWeapon);   // Id_WeaponUsing, then SetWeapon (the icon is not redrawn)
   void SetSortingLayer(int layerOrder);    // stacks the group's sprites from the cell's order
-  void RefreshActionPointsUI();            // redraws the group's marker
+  void RefreshActionPointsUI();            // redraws the group's marker: health, class, points, sleep
+  void SelectCharacterGroup();             // ring, character panel, destination marker
+  void DeselectCharacterGroup();           // ring off
+  void RemoveInformationUI() {}            // nothing to remove; deselection calls it on every group
   Routine StartDinoAnimation();            // the idle animation of a dinosaur rig
+
+  // Skills, weapons and perks (groups/skills.cpp): pure queries read fresh at every use, from the
+  // weapon in use, the perks and the kind, so a weapon swap or a new perk counts at once.
+  bool HasRangedWeapon() const;             // boomerang or bow in use (catapult or not)
+  int GetRangeFromWeapon() const;           // attack reach in cells: catapult 5, bow 2, else 1
+  int GetFightingSkillFromWeapon() const;   // the weapon table's columns for Id_WeaponUsing
+  int GetHuntingSkillFromWeapon() const;
+  int GetFishingSkillFromWeapon() const;
+  int GetLumbererSkillFromWeapon() const;
+  int GetMinerSkillFromWeapon() const;
+  int GetDinoMaxAttackValue() const;        // by typeOfDinosaurCharacter
+  int GetTotalFightingSkill() const;        // damage dealt to a survivor group
+  int GetTotalHuntingSkill() const;         // damage dealt to a dinosaur, before perk 4
+  int GetTotalFishingSkill() const;         // food per end of turn of fishing
+  int GetTotalLumbererSkill() const;        // wood per end of turn of chopping
+  int GetTotalMinerSkill() const;           // stone or iron per end of turn of mining
+  int GetMaxGather4TUrn() const;            // the most food one gathering action takes
+  int GetIndexOfCurrentWeaponSelected() const;  // first position of the weapon in use, else 0
+  bool HasThisWeapon(int weaponID) const;
+  int GetPlayerLineOfSight() const;         // sight radius in cells, 2 .. 5
+
+  // Floating texts and markers over the group (groups/floating_texts.cpp). Each is a timed
+  // routine on this object with its own pooled text or icon (MapGenerator's pools); several run at
+  // once and nothing waits for them, and each runs to its end even if the group leaves the map.
+  void SetHitNumber(int hitValue);                                   // the damage, dark red, size 25
+  void SetText(const std::string& text, Color textColor, float waitTime);  // a message, size 20
+  Routine SetCharTextAnimationWaiter(float waitTime, std::string textToPut, Color textColor, int fontSize);
+  void SetResourceAnimation(int resourceType, int value);            // a ResourceKind icon, "+N" / "-N"
+  void SetAnimationIconAndValueOnChar(int typeOfIcon, int value);    // icon 0 (health), "+N"
+  Routine SetResourceAnimation(float waitTime, std::string textToPut, Color textColor, int resourceType);
+  Routine SetIconAndValueAnimation(float waitTime, std::string textToPut, Color textColor, int typeOfIcon);
+  Routine SetTextMeshAlpha(SceneObject& textToFade, float alphaTarget, float fadeTime);
+  void SetSpeechBalon(int iconValue);  // a SpeechBalloonIcon: 0 ripe fruit bush, 1 fish; up for 3 s
+  Routine TakeSpeechOut();
+  Routine GetHitCharacterCard(int indexOfCharacterInTheList);  // two real 0.1 s waits; nothing starts it
+  void GetLightningStruke() {}                                 // nothing drives the thunderbolt
 
   // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
   void SetOutWithAnimationAccordingToType();
@@ -253,6 +300,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
         handAngle = 0, weaponAngle = 0;
   bool isMoveLeftOrRight = false;   // facing of the attack sequences
   bool isRunningAnimation = false;  // a catapult stone is in flight
+
+  // The icon-with-value rise shared by SetResourceAnimation and SetIconAndValueAnimation.
+  Routine RiseIconWithValue(float waitTime, std::string textToPut, Color textColor, Sprite icon);
 };
 
 // A separate component with one number set on the scene and no behaviour.

@@ -13,9 +13,11 @@
 //   markers        characterSelection (ring child), DisplayHealth (text child), DeathSkullImage,
 //                  speechBalon, characterActionCollectVisible, charClassAndHealthDisplay with
 //                  charClassDisplay and charHealthDisplay, SleepingEffect
-// Every figure set and marker starts hidden: the creators show what the group is.
+// Every figure set and marker starts hidden: the creators show what the group is. The survivor
+// bodies and the rig bodies carry an Animator, on which the display plays its clips by name.
 #include <string>
 
+#include "common/engine/animator.h"
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_catalog.h"
@@ -28,13 +30,6 @@
 namespace fern {
 
 namespace {
-
-// Marker pictures the scene values do not name.
-constexpr const char* kSelectionRingSprite = "selectionRing";
-constexpr const char* kHealthBarSprite = "healthBar";
-constexpr const char* kDeathSkullSprite = "deathSkull";
-constexpr const char* kSpeechBalloonSprite = "speechBalloon";
-constexpr const char* kSleepingSprite = "sleepingEffect";
 
 // Positions below are in cell widths; the map's unit is the cell sprite's width (the art's
 // catalog size, or the scene's fallback when the catalog lacks it).
@@ -68,7 +63,7 @@ void BuildSurvivors(const PartMaker& m, const MapGeneratorSceneValues& g, SceneO
     const std::string n = "character" + std::to_string(i + 1);
     const float x = xs[i], y = ys[i];
     m.Part(survivors, n + "Base", {x, y - 0.02f, 0});
-    m.Part(survivors, n + "Body", {x, y, 0}, TableSprite(g.maleSurvivorBodySprites, 0));
+    m.Part(survivors, n + "Body", {x, y, 0}, TableSprite(g.maleSurvivorBodySprites, 0)).AddComponent<Animator>();
     m.Part(survivors, n + "leftArm", {x - 0.07f, y + 0.32f, 0}, TableSprite(g.maleSurvivorLeftArmSprites, 0));
     m.Part(survivors, n + "leftForearm", {x - 0.09f, y + 0.24f, 0},
          TableSprite(g.maleSurvivorLeftForeArmSprites, 0));
@@ -117,7 +112,7 @@ enum class RigShape { BigHerbivore, SmallHerbivore, ArmedCarnivore, Carnivore };
 void BuildRig(const PartMaker& m, SceneObject& root, const std::string& name, RigShape shape, const SpriteTable& bodies,
               const SpriteTable& heads) {
   SceneObject& rig = m.Holder(root, name);
-  m.Part(rig, name + "_body", {0, 0, 0}, TableSprite(bodies, 0));
+  m.Part(rig, name + "_body", {0, 0, 0}, TableSprite(bodies, 0)).AddComponent<Animator>();
   if (shape == RigShape::BigHerbivore && name == "Herbivore1") {
     m.Part(rig, name + "_neck", {0.3f, 0.2f, 0}, TableSprite(heads, 0));  // the neck carries the head
   } else {
@@ -136,9 +131,10 @@ void BuildRig(const PartMaker& m, SceneObject& root, const std::string& name, Ri
   rig.SetActive(false);
 }
 
-void BuildMarkers(const PartMaker& m, const MapGeneratorSceneValues& g, SceneObject& root) {
+void BuildMarkers(const PartMaker& m, const MapGeneratorSceneValues& g, const GroupTemplateValues& looks,
+                  SceneObject& root) {
   SceneObject& selection = m.Holder(root, "characterSelection", {0, -0.02f, 0});
-  m.Part(selection, "characterSelectionRing", {0, 0, 0}, Sprite::Named(kSelectionRingSprite));
+  m.Part(selection, "characterSelectionRing", {0, 0, 0}, looks.selectionRingSprite);
   selection.SetActive(false);
 
   SceneObject& health = m.Holder(root, "DisplayHealth", {0, 0.95f, 0});
@@ -146,8 +142,8 @@ void BuildMarkers(const PartMaker& m, const MapGeneratorSceneValues& g, SceneObj
   label.AddComponent<TextMesh>().fontSize = 0.18f * m.unit;
   health.SetActive(false);
 
-  m.Part(root, "DeathSkullImage", {0, 0.35f, 0}, Sprite::Named(kDeathSkullSprite)).SetActive(false);
-  m.Part(root, "speechBalon", {0.3f, 0.7f, 0}, Sprite::Named(kSpeechBalloonSprite)).SetActive(false);
+  m.Part(root, "DeathSkullImage", {0, 0.35f, 0}, looks.deathSkullSprite).SetActive(false);
+  m.Part(root, "speechBalon", {0.3f, 0.7f, 0}, looks.speechBalloonSprite).SetActive(false);
   m.Part(root, "characterActionCollectVisible", {0.38f, 0.45f, 0}, TableSprite(g.CharacterActionSprites, 0))
       .SetActive(false);
 
@@ -159,12 +155,12 @@ void BuildMarkers(const PartMaker& m, const MapGeneratorSceneValues& g, SceneObj
   SceneObject& icon = m.Part(classAndHealth, "charClassDisplay", {-0.32f / holderScale, 0, 0},
                              TableSprite(g.characterIconSprites, 0));
   icon.SetLocalScale({1 / holderScale, 1 / holderScale, 1});
-  SceneObject& bar = m.Part(classAndHealth, "charHealthDisplay", {0, 0, 0}, Sprite::Named(kHealthBarSprite));
-  bar.GetComponent<SpriteRenderer>()->color = {0.3f, 0.85f, 0.3f, 1.0f};
+  SceneObject& bar = m.Part(classAndHealth, "charHealthDisplay", {0, 0, 0}, looks.healthBarSprite);
+  bar.GetComponent<SpriteRenderer>()->color = looks.healthBarColor;
   bar.SetLocalScale({100, 10, 0});
   classAndHealth.SetActive(false);
 
-  m.Part(root, "SleepingEffect", {0.3f, 0.78f, 0}, Sprite::Named(kSleepingSprite)).SetActive(false);
+  m.Part(root, "SleepingEffect", {0.3f, 0.78f, 0}, looks.sleepingSprite).SetActive(false);
 }
 
 }  // namespace
@@ -183,7 +179,7 @@ SceneObject& BuildCharacterTemplate(Engine& engine, const GameplaySceneValues& v
   BuildRig(m, root, "Carnivore1", RigShape::ArmedCarnivore, g.carnivore1BodySprites, g.carnivore1HeadSprites);
   BuildRig(m, root, "Carnivore2", RigShape::Carnivore, g.carnivore2BodySprites, g.carnivore2HeadSprites);
   BuildRig(m, root, "Carnivore3", RigShape::Carnivore, g.carnivore3BodySprites, g.carnivore3HeadSprites);
-  BuildMarkers(m, g, root);
+  BuildMarkers(m, g, values.group, root);
   return root;
 }
 

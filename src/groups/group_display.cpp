@@ -1,17 +1,26 @@
-// CharacterObject's display, as far as making a group needs it: which figure set is shown, the
-// sprites the figures wear, the sorting orders that stack a group over its cell, the marker and
-// the dinosaurs' idle animation. The rest of the display (selection, hiding out of sight, the
-// weapon class icons of the hub) comes with the commands and the interface.
+// CharacterObject's display: which figure set is shown for each control type and kind, the
+// sprites the figures wear, the marker (class icon, health bar, a dinosaur's health number, the
+// sleeping effect and its snore), the weapon in hand, the selection ring, the sorting orders that
+// stack a group over its cell, and the dinosaurs' idle animation.
+//
+// The sprite tables are the scene's (MapGenerator's and GameManager's scene values); every lookup
+// goes through TableSprite, so a short table draws nothing rather than reading out of range.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/engine/animator.h"
+#include "common/engine/audio_source.h"
 #include "common/engine/engine.h"
 #include "common/engine/routine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/text_mesh.h"
+#include "common/engine/tween.h"
 #include "groups/character_object.h"
+#include "interface/game_manager.h"
 #include "world/map_generator.h"
+#include "world/walkable_cell.h"
 
 namespace fern {
 
@@ -47,7 +56,12 @@ struct FigurePieces {
   SceneObject* rightForearm;
 };
 
-void DressFigure(const MapGenerator& g, const FigurePieces& f, int face) {
+// Faces are 0..13; any other number, from a saved record or anywhere else, is read as the
+// nearest end of the table.
+int ClampedFace(int face) { return std::clamp(face, 0, 13); }
+
+void DressFigure(const MapGenerator& g, const FigurePieces& f, int rawFace) {
+  const int face = ClampedFace(rawFace);
   const bool male = face < 7;
   SetSprite(f.body, TableSprite(male ? g.maleSurvivorBodySprites : g.femaleSurvivorBodySprites,
                                 male ? face : face - 7));
@@ -64,6 +78,37 @@ FigurePieces VillagerPieces(SceneObject* body) {
   SceneObject* right = ChildOf(body, 1);
   return {body, left, ChildOf(left, 0), right, ChildOf(right, 0)};
 }
+
+// The class icon entry of GameManager::WeaponsSmallIconSprites for a weapon; none for the knife
+// (the icon stays as it was) and for a value outside the table.
+std::optional<int> WeaponIconEntry(int toolWeaponKind) {
+  switch (toolWeaponKind) {
+    case 1: case 5: return 1;   // axes
+    case 2: return 2;           // boomerang
+    case 3: case 6: return 0;   // spears
+    case 4: case 7: return 5;   // clubs
+    case 8: return 4;           // bow
+    case 9: case 10: return 3;  // pickaxes
+    default: return std::nullopt;
+  }
+}
+
+// numerator / denominator in floating point; an empty bar over a zero maximum.
+float Ratio(int numerator, int denominator) {
+  return denominator != 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f;
+}
+
+bool Shown(const SceneObject* object) { return object != nullptr && object->activeSelf(); }
+
+// Starts a snore unless it is already playing.
+void Snore(AudioSource* source) {
+  if (source != nullptr && !source->isPlaying()) source->Play();
+}
+
+// The idle motion of a rig body: a slow breath up from the feet (the body's pivot), back and
+// forth for as long as the object lives. The body's own scale is where it starts.
+constexpr float kBreathSeconds = 1.1f;
+constexpr Vec3 kBreathScale{0.985f, 1.035f, 1.0f};
 
 }  // namespace
 
@@ -156,6 +201,11 @@ void CharacterObject::SetWeapon() {
   if (Id_WeaponUsing < 0 || Id_WeaponUsing > 10 || generator == nullptr) return;
   const Sprite weapon = TableSprite(generator->WeaponSprites, Id_WeaponUsing);
   for (SceneObject* w : {character1Weapon, character2Weapon, character3Weapon}) SetSprite(w, weapon);
+}
+
+void CharacterObject::SetNewWeapon(int indexNewWeapon) {
+  Id_WeaponUsing = indexNewWeapon;
+  SetWeapon();
 }
 
 void CharacterObject::SetSortingLayer(int layerOrder) {
@@ -268,53 +318,57 @@ void CharacterObject::RefreshActionPointsUI() {
   const auto tintIcon = [this](Color c) {
     if (SpriteRenderer* r = RendererOf(charClassDisplay)) r->color = c;
   };
+  const auto setWeaponIcon = [&] {
+    if (manager == nullptr) return;
+    if (const std::optional<int> entry = WeaponIconEntry(Id_WeaponUsing))
+      setIcon(TableSprite(manager->WeaponsSmallIconSprites, *entry));
+  };
 
   switch (typeOfCharacterControl) {
     case TypeOfCharacterObject::dinosaur: {
       if (currentHealth <= 0) currentHealth = 0;
       if (SceneObject* label = ChildOf(DisplayHealth, 0))
         if (auto* text = label->GetComponent<TextMesh>()) text->text = std::to_string(currentHealth);
-      const bool herbivoreShown = (Herbivore1 && Herbivore1->activeSelf()) ||
-                                  (Herbivore2 && Herbivore2->activeSelf()) ||
-                                  (Herbivore3 && Herbivore3->activeSelf());
-      const bool carnivoreShown = (Carnivore1 && Carnivore1->activeSelf()) ||
-                                  (Carnivore2 && Carnivore2->activeSelf()) ||
-                                  (Carnivore3 && Carnivore3->activeSelf());
-      if (herbivoreShown || carnivoreShown) {
+      // Out of sight no rig is shown: nothing is shown, but the number and the bar still follow.
+      const auto showMarker = [&](int iconEntry) {
         SetShown(DisplayHealth, true);
         SetShown(charClassAndHealthDisplay, true);
-        if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, herbivoreShown ? 1 : 2));
+        if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, iconEntry));
         SetShown(SleepingEffect, isSleeping);
-      }
-      setBar(maxHealth != 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 0.0f);
-      break;
+        if (!isSleeping || manager == nullptr) return;
+        if (typeOfDinosaurCharacter >= 0 && typeOfDinosaurCharacter <= 3) Snore(manager->dinoSleeping);
+        else if (typeOfDinosaurCharacter == 4 || typeOfDinosaurCharacter == 5) Snore(manager->dinoSleepingSmall);
+        // carnivores sleep silently
+      };
+      if (Shown(Herbivore1) || Shown(Herbivore2) || Shown(Herbivore3)) showMarker(1);
+      if (Shown(Carnivore1) || Shown(Carnivore2) || Shown(Carnivore3)) showMarker(2);
+      setBar(Ratio(currentHealth, maxHealth));
+      break;  // the icon keeps its colour; dinosaurs show no action points
     }
     case TypeOfCharacterObject::npcSurvivor:
       SetShown(DisplayHealth, false);
       SetShown(charClassAndHealthDisplay, true);
-      setBar(GetMaxHealth() != 0 ? static_cast<float>(currentHealth) / static_cast<float>(GetMaxHealth()) : 0.0f);
-      tintIcon({0.55f, 0.0f, 0.0f, 1.0f});
+      setWeaponIcon();
+      setBar(Ratio(currentHealth, GetMaxHealth()));
+      tintIcon({0.55f, 0.0f, 0.0f, 1.0f});  // dark red whatever the action points
       break;
     case TypeOfCharacterObject::playerSurvivor: {
       SetShown(DisplayHealth, false);
       SetShown(charClassAndHealthDisplay, true);
-      if (generator != nullptr) {
-        if (isPopChar) {
-          setIcon(TableSprite(generator->characterIconSprites, 3));
-        } else {
-          setIcon(TableSprite(generator->characterIconSprites, 0));
-          if (isDino) setIcon(TableSprite(generator->locationSprites, 7));
-        }
+      if (isPopChar) {
+        if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, 3));
+      } else {
+        if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, 0));
+        if (!isCatapult && Id_WeaponUsing != 0 && !isDino) setWeaponIcon();
+        if (isDino && generator != nullptr) setIcon(TableSprite(generator->locationSprites, 7));  // the beast pit
       }
       tintIcon(Color::White());
       float ratio;
       if (isDino) {
-        ratio = maxHealth != 0 ? static_cast<float>(currentHealth) / static_cast<float>(maxHealth) : 0.0f;
+        ratio = Ratio(currentHealth, maxHealth);
       } else {
         if (currentHealth <= 0) currentHealth = 0;
-        ratio = isPopChar ? 1.0f
-                : GetMaxHealth() != 0 ? static_cast<float>(currentHealth) / static_cast<float>(GetMaxHealth())
-                                      : 0.0f;
+        ratio = isPopChar ? 1.0f : Ratio(currentHealth, GetMaxHealth());
       }
       setBar(ratio);
       tintIcon(actionPoints <= 0 ? Color{96.0f / 255.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f} : Color::White());
@@ -323,6 +377,30 @@ void CharacterObject::RefreshActionPointsUI() {
     default: break;  // neutral: no marker
   }
 }
+
+void CharacterObject::HideCharacter() {
+  // The villagers, the catapult, the action icon, the speech balloon and the ring stay as they are.
+  for (SceneObject* part : {SurvivorChar, Herbivore1, Herbivore2, Herbivore3, Carnivore1, Carnivore2, Carnivore3,
+                            DisplayHealth, charClassAndHealthDisplay, SleepingEffect})
+    SetShown(part, false);
+}
+
+void CharacterObject::SelectCharacterGroup() {
+  SetShown(characterSelection, true);
+  if (manager == nullptr) return;
+  manager->ShowAndRefreshCharacterGroupInfo(&object());
+  SceneObject* marker = manager->hexPointToGo;
+  if (marker == nullptr) return;
+  const WalkableCell* destination = generator != nullptr ? generator->CellAt(currentPositionToGo) : nullptr;
+  if (hasPointToGo && destination != nullptr && destination->grid != nullptr) {
+    marker->SetPosition(destination->grid->position());
+    SetShown(marker, true);
+  } else {
+    SetShown(marker, false);
+  }
+}
+
+void CharacterObject::DeselectCharacterGroup() { SetShown(characterSelection, false); }
 
 Routine CharacterObject::StartDinoAnimation() {
   co_await WaitSeconds(engine().random().Range(0.1f, 0.5f));
@@ -337,8 +415,14 @@ Routine CharacterObject::StartDinoAnimation() {
                          Rig{Carnivore1, Carnivore1_body, "carnivore1_anim"},
                          Rig{Carnivore2, Carnivore2_body, "carnivore2_anim"},
                          Rig{Carnivore3, Carnivore3_body, "carnivore3_anim"}}) {
-    if (rig.root == nullptr || !rig.root->activeSelf() || rig.body == nullptr) continue;
+    if (!Shown(rig.root) || rig.body == nullptr) continue;
     if (auto* animator = rig.body->GetComponent<Animator>()) animator->Play(rig.clip);
+    // The clip's motion: one breathing tween per body, restarted from the template's scale when a
+    // pooled object becomes a dinosaur again.
+    TweenManager& tweens = engine().tweens();
+    tweens.Cancel(*rig.body);
+    rig.body->SetLocalScale({1.0f, 1.0f, 1.0f});
+    tweens.Scale(*rig.body, kBreathScale, kBreathSeconds).SetEase(Ease::InOutSine).SetLoopPingPong();
   }
 }
 

@@ -17,16 +17,19 @@
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
 #include "frontend/new_game_settings.h"
+#include "settlement/research.h"
+#include "world/scene_values.h"
 
 namespace fern {
 
+class AudioSource;
 class CharacterObject;
 class Location;
 class MapGenerator;
 class SceneObject;
 class TranslateObject;
 
-class GameManager : public ComponentOf<GameManager> {
+class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValues {
  public:
   // ===== Data =====
 
@@ -77,6 +80,7 @@ class GameManager : public ComponentOf<GameManager> {
   int populationNegativeGrow = 0;
   int populationPositiveGrow = 0;
   int currentTechBeingResearch = -1;  // a TechIndex, below 0 when none
+  std::vector<Research> technologies = std::vector<Research>(kTechnologyCount);  // by TechIndex
 
   // Play state other components read.
   bool isLose = false;
@@ -97,6 +101,10 @@ class GameManager : public ComponentOf<GameManager> {
   SceneObject* BlackFader = nullptr;
   SceneObject* TutorialIntro = nullptr;
   SceneObject* ButtonResearchTech = nullptr;
+
+  // Sounds (set on the scene; may be none headless).
+  AudioSource* dinoSleeping = nullptr;       // the snore of a large sleeping herbivore
+  AudioSource* dinoSleepingSmall = nullptr;  // the snore of a sleeping herbivore3
 
   // Interface texts that follow a language change, in registration order.
   std::vector<TranslateObject*> objectsTextToTranslate;
@@ -130,6 +138,9 @@ class GameManager : public ComponentOf<GameManager> {
 
   // The top bar (interface/, a later issue's in full): resources, population, research.
   void RefreshTopBarInfo();
+  // The character panel (interface/, a later issue's in full): redraws the group's marker and
+  // shows the panel (interface/character_panel.cpp).
+  void ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGroup);
   // Night by the turn counter when dayNightCycle is on (interface/, the turn counter's).
   bool IsNightTime() const;
 

@@ -3,6 +3,7 @@
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
+#include "world/cloud_script.h"
 #include "world/scene_values.h"
 #include "world/templates.h"
 #include "world/walkable_cell.h"
@@ -64,6 +65,7 @@ SceneObject& BuildCellTemplate(Engine& engine, const GameplaySceneValues& values
   // 5 fog, 6 noise pulse, 7 and 8 the unused trap markers.
   SceneObject& fog = Child(engine, cell, "fogHex", v.fogShown, v.fogPosition);
   AddRenderer(fog, v.fogSprite, v.fogSortingLayer, v.fogSortingOrder);
+  fog.AddComponent<CloudScript>();
   SceneObject& noise = Child(engine, cell, "noiseGroundEffect", false);
   AddRenderer(noise, v.noiseSprite, v.groundSortingLayer, v.noiseSortingOrder).color = Color{1, 0, 0, 0};
   SceneObject& proxMine = Child(engine, cell, "proxMine", false);

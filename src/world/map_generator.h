@@ -21,6 +21,7 @@
 // The object lists hold the components (CharacterObject*, Location*, ...), whose object() is the
 // scene object; the effect pools (listofDeadDinos among them, the pool of EffectKind 20) hold the
 // scene objects themselves, as every effect kind shares one pool rule.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -263,12 +264,29 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void GenerateAbandonedLocations();
   void GenerateAbandonedRuin();
 
-  // Line of sight and fog (world/line_of_sight.cpp; the next issue's, called from here).
+  // Line of sight and fog (world/line_of_sight.cpp). Viewers are the active player groups and
+  // the player's homes and watch towers; each recompute redoes one viewer's pointsWithVisibility,
+  // keeps visiblePoints their union, tints cells in and out of sight, lifts fog and shows or
+  // hides the non-player groups. A cell is in sight when its base ground layer's red is above 0.6.
   void SetInitialLineOfSightForPlayerGroups();
-  void SetLineOfSightForThisCharacter(CharacterObject* thisCharacter);
-  void SetLineOfSightForThisCharacterNPC(CharacterObject* thisCharacter);
+  void SetLineOfSightForThisCharacter(CharacterObject* thisChar);
+  void SetLineOfSightForThisCharacterNPC(CharacterObject* thisChar);
   void SetLineOfSightForThisLocation(Location* thisLocation);
   void SetLineOfSightForAllLocations();
+  void SetAllExplored();  // every cloud off at once; the cells count as discovered
+  // The tree-line test: no tree on the cells of the line after the viewer's own.
+  bool CheckIfCellCanBeTargetUsingRaycast(const WalkableCell& fromCell, const WalkableCell& toCell) const;
+  bool OtherPlayerCharsHaveThisPoint(const CharacterObject* excludeThisChar, HexPoint thisPoint) const;
+  bool OtherPlayerCharsHaveThisPoint(HexPoint thisPoint) const;
+  bool OtherPlayerLocationsHaveThisPoint(HexPoint thisPoint) const;
+  bool OtherPlayerLocationsHaveThisPoint(const Location* excludeThisLocation, HexPoint thisPoint) const;
+  AbandonedLocation* GetAbandonedLocation(HexPoint thisPoint) const;
+  bool HasAnyCharacterGroup(HexPoint thisPoint) const;
+  HexPointList ListWithAllPlayerPointsWithVisibility() const;
+  // What a player group's first sight of an abandoned site posts. The hub's notice of a found
+  // site (and its sound) belongs to the message log; until that exists the scene may set this,
+  // and nothing is posted without it.
+  std::function<void(AbandonedLocation& site)> onFoundAbandonedSite;
 
   // Map queries (world/map_queries.cpp; the location queries in world/location_queries.cpp, the
   // three that lean on the creature rules in world/creature_queries.cpp). None changes anything.
@@ -373,6 +391,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void DeselectAnyCharacterGroup();
   // A group is selected and its control type is 0 (groups/player_selection.cpp; the camera asks).
   bool HasSelectedPlayerCharacterGroup() const;
+  // An active player group stands on one of the point's neighbours inside the grid: the team-mate
+  // test of the skill bonuses (groups/neighbour_queries.cpp).
+  bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;
 
   // ===== Search glue =====
   // The grid searches with a rule of this object (a member taking a cell), over the built grid.

@@ -176,6 +176,21 @@ void ReadCell(const Reader& r, CellTemplateValues& v) {
 #undef FERN_READ
 }
 
+void ReadManager(const Reader& r, GameManagerSceneValues& v) {
+#define FERN_READ(field) r.Read(#field, v.field)
+  FERN_READ(WeaponsSmallIconSprites); FERN_READ(dinoSleepingClip); FERN_READ(dinoSleepingSmallClip);
+  FERN_READ(resourceInGameShowSprites); FERN_READ(typeOfIconAndValue);
+#undef FERN_READ
+}
+
+void ReadGroup(const Reader& r, GroupTemplateValues& v) {
+#define FERN_READ(field) r.Read(#field, v.field)
+  FERN_READ(selectionRingSprite); FERN_READ(healthBarSprite); FERN_READ(healthBarColor);
+  FERN_READ(deathSkullSprite); FERN_READ(speechBalloonSprite); FERN_READ(speechBalloonIconSprites);
+  FERN_READ(sleepingSprite);
+#undef FERN_READ
+}
+
 }  // namespace
 
 bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneValues& values) {
@@ -191,7 +206,9 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
   }
   Reader(root, "scene").Read("sortingLayers", values.sortingLayers);
   if (auto it = root.find("generator"); it != root.end()) ReadGenerator(Reader(*it, "generator"), values.generator);
+  if (auto it = root.find("manager"); it != root.end()) ReadManager(Reader(*it, "manager"), values.manager);
   if (auto it = root.find("cell"); it != root.end()) ReadCell(Reader(*it, "cell"), values.cell);
+  if (auto it = root.find("group"); it != root.end()) ReadGroup(Reader(*it, "group"), values.group);
   if (auto it = root.find("carcass"); it != root.end()) {
     SpriteTable bodies;
     Reader(*it, "carcass").Read("bodySprites", bodies);
@@ -214,6 +231,17 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
     r.Read("smoothTime", c.smoothTime); r.Read("targetPosition", c.targetPosition); r.Read("background", c.background);
     r.Read("backgroundSprite", c.backgroundSprite); r.Read("backgroundScale", c.backgroundScale);
     r.Read("backgroundSortingLayer", c.backgroundSortingLayer); r.Read("backgroundSortingOrder", c.backgroundSortingOrder);
+  }
+  if (auto it = root.find("floating"); it != root.end()) {
+    const Reader r(*it, "floating");
+#define FERN_READ(field) r.Read(#field, values.floating.field)
+    FERN_READ(speechBalloonIconPosition);
+    FERN_READ(speechBalloonIconSize);
+    FERN_READ(speechBalloonSortingLayer);
+    FERN_READ(speechBalloonSortingOrder);
+    FERN_READ(speechBalloonPulseScale);
+    FERN_READ(speechBalloonPulseSeconds);
+#undef FERN_READ
   }
   if (auto it = root.find("effects"); it != root.end() && it->is_array()) {
     for (std::size_t i = 0; i < it->size() && i < values.effects.size(); ++i) {

@@ -141,8 +141,8 @@ struct CellTemplateValues {
   std::string groundSortingLayer = "MapGround";      // the four layers, road, crack, noise
   std::string objectSortingLayer = "Default";        // outline, stone, trees, groups, buildings
   std::string fogSortingLayer = "MapFog";
-  // A new cell's fog cloud is up; until line of sight lifts it, the map is drawn uncovered.
-  bool fogShown = false;
+  // A new cell's fog cloud is up (line of sight lifts it); off only for views of the bare map.
+  bool fogShown = true;
 };
 
 // One effect template: a sprite shown for a while, then the object deactivates itself and is
@@ -159,6 +159,32 @@ struct CarcassTemplateValues {
       Sprite::Named("carcassHerbivore1"), Sprite::Named("carcassHerbivore2"),
       Sprite::Named("carcassHerbivore3"), Sprite::Named("carcassCarnivore1"),
       Sprite::Named("carcassCarnivore2"), Sprite::Named("carcassCarnivore3")};
+};
+
+// The hub's scene values (GameManager inherits them, so they keep their documented names there).
+struct GameManagerSceneValues {
+  // The class icon of a group by its weapon (the marker's table maps ToolWeaponKind to an entry):
+  // 0 spear, 1 axe, 2 boomerang, 3 pickaxe, 4 bow, 5 club.
+  SpriteTable WeaponsSmallIconSprites = NumberedSprites("weaponSmallIcon", 6);
+  // The snores of sleeping dinosaurs: the large ones and herbivore3.
+  std::string dinoSleepingClip = "dinoSleeping";
+  std::string dinoSleepingSmallClip = "dinoSleepingSmall";
+  // The icons that rise over a group with an amount: by ResourceKind (food, wood, stone, iron),
+  // and by icon type (0 health).
+  SpriteTable resourceInGameShowSprites = NumberedSprites("resourceIcon", 4);
+  SpriteTable typeOfIconAndValue = NumberedSprites("valueIcon", 1);
+};
+
+// The group template's marker pictures (character_template.cpp builds it).
+struct GroupTemplateValues {
+  Sprite selectionRingSprite = Sprite::Named("selectionRing");
+  Sprite healthBarSprite = Sprite::Named("healthBar");  // a unit square the bar's scale stretches
+  Color healthBarColor{0.3f, 0.85f, 0.3f, 1.0f};
+  Sprite deathSkullSprite = Sprite::Named("deathSkull");
+  Sprite speechBalloonSprite = Sprite::Named("speechBalloon");
+  // The balloon's three icon children: 0 a ripe fruit bush, 1 fish, 2 a notice (never shown).
+  SpriteTable speechBalloonIconSprites = NumberedSprites("speechIcon", 3);
+  Sprite sleepingSprite = Sprite::Named("sleepingEffect");
 };
 
 // The location template: the cave, building and fireplace sprites of campObject and the markers.
@@ -193,14 +219,29 @@ struct CameraSceneValues {
   int backgroundSortingOrder = -1000;
 };
 
+// How the speech balloon carries its three icons (GroupTemplateValues::speechBalloonIconSprites):
+// placed and sized in cell widths, on their own layer in front of the map's things, with a slow
+// pulse of the balloon while it is up.
+struct FloatingMarkerValues {
+  Vec3 speechBalloonIconPosition{0.0f, 0.03f, 0.0f};  // from the balloon
+  float speechBalloonIconSize = 0.2f;                 // the icon's larger side
+  std::string speechBalloonSortingLayer = "Default";
+  int speechBalloonSortingOrder = 30000;              // the icons one above
+  float speechBalloonPulseScale = 1.12f;              // ScaleObject: reached and left again ...
+  float speechBalloonPulseSeconds = 0.45f;            // ... this often, each way
+};
+
 struct GameplaySceneValues {
   // The scene's sorting layers, back to front.
   std::vector<std::string> sortingLayers = {"MapBackdrop", "MapGround", "Default", "MapFog", "Interface"};
   MapGeneratorSceneValues generator;
+  GameManagerSceneValues manager;
   CellTemplateValues cell;
+  GroupTemplateValues group;
   CarcassTemplateValues carcass;
   LocationTemplateValues location;
   CameraSceneValues camera;
+  FloatingMarkerValues floating;
   std::array<EffectTemplateValues, kEffectKindCount> effects = DefaultEffects();
 
   static std::array<EffectTemplateValues, kEffectKindCount> DefaultEffects();

@@ -15,6 +15,8 @@
 //                                   resource-icon templates; sets MapGenerator's *Prefab fields
 //                                   of kinds 0..21 but 13 and 20, hitValuePrefab and
 //                                   ResourceIconValuePrefab)
+//   AddSpeechBalloonIcons           groups/speech_balloon_template.cpp (the three icons of the
+//                                   group template's speech balloon, its layer and pulse)
 // The scene sets deadDinoPrefab, locationPrefab and abandonedLocationPrefab from the builders'
 // results. Location, AbandonedLocation and DeadDinosaurScript point at their parts on the template
 // and re-point them at a copy's own in OnCloned (so a carcass works before it has woken).
@@ -55,6 +57,7 @@ SceneObject& BuildCharacterTemplate(Engine& engine, const GameplaySceneValues& v
 SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& values, SceneObject& holder);
 SceneObject& BuildAbandonedLocationTemplate(Engine& engine, const GameplaySceneValues& values,
                                             SceneObject& holder);
+void AddSpeechBalloonIcons(Engine& engine, const GameplaySceneValues& values, SceneObject& groupTemplate);
 void BuildEffectTemplates(Engine& engine, const GameplaySceneValues& values, SceneObject& holder,
                           MapGenerator& generator);
 

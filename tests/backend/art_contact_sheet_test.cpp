@@ -117,5 +117,74 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   }
 }
 
+// With FERN_CONTACT_SHEET set, also a sheet of whole groups put together from their parts at the
+// group template's part positions (map units from the figure's feet), at twice the map's zoom: the
+// survivors with each weapon, villagers, both catapults and every dinosaur wild (top) and tamed.
+TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
+  const char* out = std::getenv("FERN_CONTACT_SHEET");
+  if (!out) GTEST_SKIP() << "no sheet asked for";
+  SpriteCatalog catalog;
+  ASSERT_TRUE(catalog.Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json"));
+  struct Placed { std::string name; Vec2 at; int order; };
+  std::vector<Placed> parts;
+  auto survivors = [&](Vec2 o, int weapon) {
+    const float xs[3] = {-28, 0, 28}, ys[3] = {0, 10, 0};
+    for (int n = 0; n < 3; ++n) {
+      const int face = (weapon * 5 + n * 6) % 14;
+      const std::string sex = face < 7 ? "male" : "female";
+      const std::string body = sex + "Body_" + std::to_string(face % 7);
+      const Vec2 p{o.x + xs[n], o.y + ys[n]};
+      const int b = 10 * (n + 1) - (n == 1 ? 20 : 0);
+      parts.push_back({sex + "RightArm_0", {p.x + 7, p.y + 32}, b + 1});
+      parts.push_back({sex + "RightForeArm_0", {p.x + 9, p.y + 24}, b + 2});
+      parts.push_back({body, p, b + 3});
+      parts.push_back({"weapon_" + std::to_string(weapon), {p.x + 13, p.y + 22}, b + 5});
+      parts.push_back({sex + "LeftArm_0", {p.x - 7, p.y + 32}, b + 6});
+      parts.push_back({sex + "LeftForeArm_0", {p.x - 9, p.y + 24}, b + 7});
+    }
+  };
+  for (int w = 0; w < 11; ++w) survivors({70.0f + (w % 6) * 120.0f, -90.0f - (w / 6) * 90.0f}, w);
+  parts.push_back({"catapult_0", {70, -270 + 25}, 13});
+  parts.push_back({"projectile_2", {82, -270 + 50}, 16});
+  parts.push_back({"catapult_1", {190, -270 + 25}, 13});
+  const char* kinds[6] = {"herbivore1", "herbivore2", "herbivore3", "carnivore1", "carnivore2", "carnivore3"};
+  for (int k = 0; k < 6; ++k)
+    for (int t = 0; t < 2; ++t) {
+      const Vec2 o{70.0f + k * 120.0f, -390.0f - t * 100.0f};
+      const std::string kind = kinds[k];
+      parts.push_back({kind + "Body_" + std::to_string(t), o, 13});
+      const Vec2 head = k == 0 ? Vec2{30, 20} : Vec2{33, 21};
+      parts.push_back({kind + "Head_" + std::to_string(t), {o.x + head.x, o.y + head.y}, 15});
+    }
+  std::stable_sort(parts.begin(), parts.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+
+  constexpr float kZoom = 1.2f;
+  SdlPlatformOptions options;
+  options.width = static_cast<int>(740 * kZoom);
+  options.height = static_cast<int>(540 * kZoom);
+  options.vSync = false;
+  options.resizable = false;
+  SdlPlatform platform(options);
+  Camera camera;
+  camera.orthographicSize = options.height / (2 * kZoom);
+  camera.position = {options.width / (2 * kZoom), -options.height / (2 * kZoom), -10};
+  camera.background = Color::FromBytes(0x7D, 0xA9, 0x55);
+  DrawList list;
+  for (const Placed& p : parts) {
+    const SpriteInfo* info = catalog.Find(Sprite::Named(p.name));
+    ASSERT_NE(info, nullptr) << p.name;
+    DrawItem item;
+    item.sprite = Sprite::Named(p.name);
+    item.size = info->size;
+    item.center = {p.at.x + (0.5f - info->pivot.x) * item.size.x, p.at.y + (0.5f - info->pivot.y) * item.size.y};
+    item.color = Color::White();
+    list.items.push_back(item);
+  }
+  platform.DrawFrame(camera, catalog, list);
+  std::string path = out;
+  path = path.substr(0, path.rfind('.')) + "-groups.png";
+  EXPECT_TRUE(platform.SaveScreenshot(path));
+}
+
 }  // namespace
 }  // namespace fern

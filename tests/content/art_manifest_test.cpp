@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,18 @@ TEST_F(ArtManifestTest, EveryMapTableEntryHasAPicture) {
       {"carnivore2HeadSprites", &g.carnivore2HeadSprites},
       {"carnivore3BodySprites", &g.carnivore3BodySprites},
       {"carnivore3HeadSprites", &g.carnivore3HeadSprites},
+      {"CharacterActionSprites", &g.CharacterActionSprites},
+      {"possiblePointsSprites", &g.possiblePointsSprites},
+      {"characterIconSprites", &g.characterIconSprites},
+      {"WeaponSprites", &g.WeaponSprites},
+      {"bowSprites", &g.bowSprites},
+      {"ProjectilesSprites", &g.ProjectilesSprites},
+      {"catapultSprites", &g.catapultSprites},
+      {"locationSprites", &g.locationSprites},
+      {"manager.WeaponsSmallIconSprites", &values.manager.WeaponsSmallIconSprites},
+      {"manager.resourceInGameShowSprites", &values.manager.resourceInGameShowSprites},
+      {"manager.typeOfIconAndValue", &values.manager.typeOfIconAndValue},
+      {"group.speechBalloonIconSprites", &values.group.speechBalloonIconSprites},
   };
   for (const auto& [name, table] : tables) ExpectAll(name, *table);
   // The cave is entry 0 of the houses (a level-0 housing).
@@ -81,12 +94,69 @@ TEST_F(ArtManifestTest, EveryTemplateSpriteHasAPicture) {
       {"cell.fogSprite", c.fogSprite},           {"location.caveSprite", values.location.caveSprite},
       {"location.fireplaceSprite", values.location.fireplaceSprite},
       {"location.constructionSprite", values.location.constructionSprite},
-      {"location.selectedSprite", values.location.selectedSprite}};
+      {"location.selectedSprite", values.location.selectedSprite},
+      {"group.selectionRingSprite", values.group.selectionRingSprite},
+      {"group.healthBarSprite", values.group.healthBarSprite},
+      {"group.deathSkullSprite", values.group.deathSkullSprite},
+      {"group.speechBalloonSprite", values.group.speechBalloonSprite},
+      {"group.sleepingSprite", values.group.sleepingSprite}};
   for (std::size_t k = 0; k < values.carcass.bodySprites.size(); ++k)
     sprites.emplace_back("carcass.bodySprites[" + std::to_string(k) + "]", values.carcass.bodySprites[k]);
   for (std::size_t k = 0; k < values.effects.size(); ++k)
     if (values.effects[k].sprite) sprites.emplace_back("effects[" + std::to_string(k) + "]", values.effects[k].sprite);
   for (const auto& [name, sprite] : sprites) EXPECT_NE(catalog_.Find(sprite), nullptr) << name << " " << sprite.name();
+}
+
+// The tables the groups index by a rule hold every entry the rule may ask for: a face of 0..13
+// wears body entry 0..6 of its sex, a weapon 0..10 its own entry, a dinosaur its wild look at
+// entry 0 and its tamed look at entry 1, the marker four class icons and six weapon icons.
+TEST_F(ArtManifestTest, GroupTablesHoldEveryIndexedEntry) {
+  const GameplaySceneValues values;
+  const MapGeneratorSceneValues& g = values.generator;
+  const std::vector<std::pair<const SpriteTable*, std::size_t>> sizes = {
+      {&g.maleSurvivorBodySprites, 7}, {&g.femaleSurvivorBodySprites, 7}, {&g.WeaponSprites, 11},
+      {&g.characterIconSprites, 4},    {&g.catapultSprites, 2},          {&g.bowSprites, 2},
+      {&g.ProjectilesSprites, 2},      {&g.CharacterActionSprites, 5},   {&g.possiblePointsSprites, 3},
+      {&g.herbovire1BodySprites, 2},   {&g.herbovire1HeadSprites, 2},    {&g.carnivore3BodySprites, 2},
+      {&g.carnivore3HeadSprites, 2},   {&values.manager.WeaponsSmallIconSprites, 6},
+      {&values.manager.resourceInGameShowSprites, 4}, {&values.group.speechBalloonIconSprites, 2}};
+  for (const auto& [table, size] : sizes) EXPECT_GE(table->size(), size);
+
+  // The fourteen faces are fourteen different pictures, and no tamed look is its wild one.
+  std::set<std::string> faces;
+  for (int f = 0; f < 7; ++f) {
+    faces.insert(catalog_.Find(g.maleSurvivorBodySprites[f])->file.string());
+    faces.insert(catalog_.Find(g.femaleSurvivorBodySprites[f])->file.string());
+  }
+  EXPECT_EQ(faces.size(), 14u);
+  for (const SpriteTable* t : {&g.herbovire1BodySprites, &g.herbovire2BodySprites, &g.herbovire3BodySprites,
+                               &g.carnivore1BodySprites, &g.carnivore2BodySprites, &g.carnivore3BodySprites,
+                               &g.herbovire1HeadSprites, &g.herbovire2HeadSprites, &g.herbovire3HeadSprites,
+                               &g.carnivore1HeadSprites, &g.carnivore2HeadSprites, &g.carnivore3HeadSprites})
+    EXPECT_NE(catalog_.Find((*t)[0])->file, catalog_.Find((*t)[1])->file) << (*t)[0].name();
+}
+
+// A figure stands on its feet: a body's pivot is at the bottom of its picture, so the group's
+// position is where it touches the ground; an arm piece hangs from its joint, at the top.
+TEST_F(ArtManifestTest, FigurePartsHangFromTheirJoints) {
+  const MapGeneratorSceneValues g;
+  for (const SpriteTable* bodies : {&g.maleSurvivorBodySprites, &g.femaleSurvivorBodySprites}) {
+    for (const Sprite& body : *bodies) {
+      const SpriteInfo* info = catalog_.Find(body);
+      ASSERT_NE(info, nullptr);
+      EXPECT_LT(info->pivot.y, 0.1f) << body.name();
+      EXPECT_NEAR(info->pivot.x, 0.5f, 0.01f) << body.name();
+    }
+  }
+  for (const SpriteTable* arm : {&g.maleSurvivorLeftArmSprites, &g.maleSurvivorRightArmSprites,
+                                 &g.maleSurvivorLeftForeArmSprites, &g.maleSurvivorRightForeArmSprites,
+                                 &g.femaleSurvivorLeftArmSprites, &g.femaleSurvivorRightArmSprites,
+                                 &g.femaleSurvivorLeftForeArmSprites, &g.femaleSurvivorRightForeArmSprites}) {
+    const SpriteInfo* info = catalog_.Find((*arm)[0]);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->source, SpriteInfo::Source::File) << (*arm)[0].name();  // a real piece, not a clear stand-in
+    EXPECT_GT(info->pivot.y, 0.5f) << (*arm)[0].name();
+  }
 }
 
 TEST_F(ArtManifestTest, EveryPictureFileExists) {

@@ -40,7 +40,9 @@ TEST(OpeningDinosaursOfANewGame, OnFreeBorderCellsInTheOpeningOrder) {
         EXPECT_FALSE(cell.IsRiver && !cell.IsRiverPassage);
         EXPECT_TRUE(cells.insert(group->myPoint).second) << "two groups on one cell";
         EXPECT_EQ(group->maxHealth, group->currentHealth);
-        EXPECT_TRUE(group->IsDinoVisible());
+        // Shown only where the first line of sight reaches.
+        EXPECT_EQ(group->IsDinoVisible(),
+                  g.OtherPlayerCharsHaveThisPoint(group->myPoint) || g.OtherPlayerLocationsHaveThisPoint(group->myPoint));
         kinds.push_back(group->typeOfDinosaurCharacter);
       }
       EXPECT_EQ(players, 1);  // the first group, at the camp
