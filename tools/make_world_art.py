@@ -877,9 +877,10 @@ def binding(y, color=BIND, width=3.8):
 
 def weapon_shapes(kind):
     """Shapes (outlined together) and details of ToolWeaponKind `kind`, or of a bow (8) drawn."""
-    if kind == 0:  # flint knife
-        return [stick(-3, 3, 3.0, BARK_DARK), el("path", FLINT, d=wpath([(-2.2, 3), (-2.6, 9), (0, 16), (2.6, 9), (2.2, 3)]))], \
-            f'<path d="M{fmt(wp(0, 5)[0])},{fmt(wp(0, 5)[1])} L{fmt(wp(0, 14)[0])},{fmt(wp(0, 14)[1])}" stroke="{FLINT_LIGHT}" stroke-width="1"/>'
+    if kind == 0:  # flint knife: a long pale blade with a dark ridge, so it reads as a blade
+        return [stick(-4, 3, 3.2, BARK_DARK), el("path", "#C9C2B6", d=wpath([(-2.8, 3), (-3, 10), (0, 19), (3, 10), (2.8, 3)]))], \
+            (f'<path d="M{fmt(wp(0, 4)[0])},{fmt(wp(0, 4)[1])} L{fmt(wp(0, 16)[0])},{fmt(wp(0, 16)[1])}" stroke="{FLINT}" stroke-width="1.2"/>'
+             + binding(2, BIND, 4.2))
     if kind in (1, 5):  # stone axe; the iron one has a wider, bright blade
         head = [(0, 13), (8, 11), (9, 20), (0, 19)] if kind == 1 else [(0, 12), (10, 8), (11, 23), (0, 19)]
         extra = [] if kind == 1 else [el("path", METAL, d=wpath([(0, 13), (-5, 12), (-5, 19), (0, 18)]))]
