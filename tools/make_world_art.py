@@ -817,8 +817,7 @@ def limb(name, rel, a, b, width, color, hand=None, sleeve=None):
     w, h = x1 - x0, y1 - y0
     cv = lambda p: (p[0] - x0, y1 - p[1])
     (ax, ay), (bx, by) = cv(a), cv(b)
-    shapes = [el("path", color, d=f"M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}", stroke_width=fmt(width), stroke_linecap="round")]
-    # a stroked path: fill none; the outline pass strokes it wider in ink
+    # a stroked path drawn twice: wider in ink for the outline, then in its colour
     body = (f'<path d="M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}" fill="none" stroke="{INK}" stroke-width="{fmt(width + 2.4)}" stroke-linecap="round"/>'
             + (f'<circle cx="{fmt(bx)}" cy="{fmt(by)}" r="{fmt(width * 0.62 + 1.2)}" fill="{INK}"/>' if hand else "")
             + f'<path d="M{fmt(ax)},{fmt(ay)} L{fmt(bx)},{fmt(by)}" fill="none" stroke="{color}" stroke-width="{fmt(width)}" stroke-linecap="round"/>')
@@ -1015,9 +1014,12 @@ def markers():
     # Weapon class icons: the weapon laid across the badge.
     for i, kind in enumerate([3, 1, 2, 9, 8, 4]):  # spear, axe, boomerang, pickaxe, bow, club
         shapes, details = weapon_shapes(kind)
-        g = outlined(shapes, 1.6) + details
-        s = 0.62 if kind != 3 else 0.46
-        inner = f'<g transform="rotate(40) scale({s}) translate({-GRIP[0] - (3 if kind not in (2, 8) else 4)} {-GRIP[1] + (8 if kind != 3 else 11)})">{g}</g>'
+        g = outlined(shapes, 2.0) + details
+        # the weapon's middle on the badge's centre, laid across it and as large as it fits
+        mid, length, dx = {3: (11, 50, 0), 1: (7.5, 30, 2), 2: (7, 20, 5), 9: (7, 28, 0), 8: (2, 36, 1), 4: (10, 32, 0)}[kind]
+        cx, cy = wp(dx, mid)
+        s_ = min(0.78, 24.0 / length) if kind != 3 else 0.5
+        inner = f'<g transform="rotate(40) scale({fmt(s_)}) translate({fmt(-cx)} {fmt(-cy)})">{g}</g>'
         icon(f"weaponSmallIcon_{i}", inner)
     # Resource icons over a group (food, wood, stone, iron) and the health icon.
     food = (f'<path d="M-2,3 Q-9,2 -8,-4 Q-6,-9 0,-8 Q6,-7 5,-1 Q4,3 -2,3 Z" fill="#B5452E" stroke="{INK}" stroke-width="1"/>'
@@ -1038,14 +1040,14 @@ def markers():
     fish = (f'<path d="M-8,0 Q-3,-6 4,-1 L9,-5 L8,0 L9,5 L4,1 Q-3,6 -8,0 Z" fill="#E08A3C" stroke="{INK}" stroke-width="1"/>'
             f'<circle cx="-4.5" cy="-0.8" r="1" fill="{INK}"/>')
     fear = (f'<path d="M-1.8,-8 L1.8,-8 L1,3 L-1,3 Z" fill="#C0392B"/><circle cx="0" cy="6.5" r="2" fill="#C0392B"/>')
-    hammer = (f'<path d="M-6,7 L3,-2" stroke="{BARK}" stroke-width="2.6" stroke-linecap="round"/>'
-              f'<path d="M-1,-6 L5,-9 L9,-3 L3,0 Z" fill="{STONE}" stroke="{INK}" stroke-width="1"/>')
-    for i, kind in ((0, 1), (2, 9)):
-        pass
+    hammer = (f'<path d="M-7,8 L3,-2" stroke="{INK}" stroke-width="4.4" stroke-linecap="round"/>'
+              f'<path d="M-7,8 L3,-2" stroke="{BARK}" stroke-width="2.6" stroke-linecap="round"/>'
+              f'<polygon points="9.52,-1.44 5.56,2.52 -1.52,-4.56 2.44,-8.52" fill="{STONE}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>')
     axe_g = weapon_shapes(1)
     pick_g = weapon_shapes(9)
-    tool = lambda g, k: f'<g transform="rotate(35) scale(0.55) translate({-GRIP[0]} {-GRIP[1] + 8})">{outlined(g[0], 1.6) + g[1]}</g>'
-    for i, inner in enumerate([tool(axe_g, 1), fish, tool(pick_g, 9), fear, hammer]):
+    tool = lambda g, mid: (f'<g transform="rotate(40) scale(0.7) translate({fmt(-wp(0, mid)[0])} {fmt(-wp(0, mid)[1])})">'
+                           f'{outlined(g[0], 2.0) + g[1]}</g>')
+    for i, inner in enumerate([tool(axe_g, 7.5), fish, tool(pick_g, 7), fear, hammer]):
         icon(f"actionIcon_{i}", inner, 11)
     # The speech balloon (its pivot is the bubble's centre, where its icon children sit) and icons.
     sprite("speechBalloon", "groups/speechBalloon.svg", 40, 36,

@@ -41,7 +41,7 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   for (const auto& [name, entry] : names.items()) {
     const SpriteInfo* info = catalog.Find(Sprite::Named(name));
     ASSERT_NE(info, nullptr) << name;
-    // The empty parts (a figure drawn whole leaves its separate arm and head parts clear).
+    // Clear pictures (a transparent stand-in) are left out.
     if (info->color.a > 0) sprites.emplace_back(name, info);
   }
   std::sort(sprites.begin(), sprites.end());
@@ -147,6 +147,25 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
   parts.push_back({"catapult_0", {70, -270 + 25}, 13});
   parts.push_back({"projectile_2", {82, -270 + 50}, 16});
   parts.push_back({"catapult_1", {190, -270 + 25}, 13});
+  // Villagers: five bodies whose arms are the body's children, the forearms the arms' children.
+  auto villagers = [&](Vec2 o, int firstFace) {
+    const Vec2 places[5] = {{-30, 8}, {0, 12}, {30, 8}, {-15, -10}, {15, -10}};
+    for (int k = 0; k < 5; ++k) {
+      const int face = (firstFace + 3 * k) % 14;
+      const std::string sex = face < 7 ? "male" : "female";
+      const Vec2 p{o.x + places[k].x, o.y + places[k].y};
+      const int b = 4 * (k + 1) + 8 + (places[k].y < 0 ? 100 : 0);
+      parts.push_back({sex + "Body_" + std::to_string(face % 7), p, b});
+      parts.push_back({sex + "LeftArm_0", {p.x - 6, p.y + 30}, b + 1});
+      parts.push_back({sex + "LeftForeArm_0", {p.x - 8, p.y + 23}, b + 2});
+      parts.push_back({sex + "RightArm_0", {p.x + 6, p.y + 30}, b - 1});
+      parts.push_back({sex + "RightForeArm_0", {p.x + 8, p.y + 23}, b + 1});
+    }
+  };
+  villagers({330, -270}, 0);
+  villagers({450, -270}, 8);
+  parts.push_back({"selectionRing", {570, -272}, 0});
+  survivors({570, -270}, 8);
   const char* kinds[6] = {"herbivore1", "herbivore2", "herbivore3", "carnivore1", "carnivore2", "carnivore3"};
   for (int k = 0; k < 6; ++k)
     for (int t = 0; t < 2; ++t) {
@@ -156,12 +175,23 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
       const Vec2 head = k == 0 ? Vec2{30, 20} : Vec2{33, 21};
       parts.push_back({kind + "Head_" + std::to_string(t), {o.x + head.x, o.y + head.y}, 15});
     }
+  // The markers over a group, in a row: class icons, weapon icons, job icons, rising icons, the
+  // balloon with its icons, the skull and the sleep marks.
+  std::vector<std::string> markers;
+  for (int i = 0; i < 6; ++i) markers.push_back("groupIcon_" + std::to_string(i));
+  for (int i = 0; i < 6; ++i) markers.push_back("weaponSmallIcon_" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) markers.push_back("actionIcon_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) markers.push_back("resourceIcon_" + std::to_string(i));
+  for (const char* name : {"valueIcon_0", "speechBalloon", "speechIcon_0", "speechIcon_1", "deathSkull", "sleepingEffect"})
+    markers.push_back(name);
+  for (std::size_t i = 0; i < markers.size(); ++i)
+    parts.push_back({markers[i], {30.0f + static_cast<float>(i % 14) * 50.0f, -570.0f - static_cast<float>(i / 14) * 45.0f}, 40});
   std::stable_sort(parts.begin(), parts.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
 
   constexpr float kZoom = 1.2f;
   SdlPlatformOptions options;
   options.width = static_cast<int>(740 * kZoom);
-  options.height = static_cast<int>(540 * kZoom);
+  options.height = static_cast<int>(640 * kZoom);
   options.vSync = false;
   options.resizable = false;
   SdlPlatform platform(options);
