@@ -77,6 +77,10 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
   Flush();
   SetClip(nullptr);
   if (!overlaysDone) DrawWorldOverlays(list, seconds);
+  // Stretched copies of sizes no longer on screen go (a zoom makes a new size every frame).
+  ++frame_;
+  if (frame_ % 16 == 0)
+    for (auto& [path, texture] : files_) texture.DropScaledBefore(frame_ > 2 ? frame_ - 2 : 0);
 }
 
 void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone) {
@@ -136,9 +140,12 @@ void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& cata
     case SpriteInfo::Source::Glyph:
       if (CachedTexture* t = text_.Glyph(info->glyph)) DrawTexture(*t, box, item, color, tone, true);
       break;
-    case SpriteInfo::Source::File:
-      if (CachedTexture* t = FileTexture(*info, catalog.pixelsPerUnit())) DrawTexture(*t, box, item, color, tone, false);
+    case SpriteInfo::Source::File: {
+      auto [it, added] = fileBySprite_.try_emplace(item.sprite.id(), nullptr);
+      if (added) it->second = FileTexture(*info, catalog.pixelsPerUnit());
+      if (it->second) DrawTexture(*it->second, box, item, color, tone, false);
       break;
+    }
   }
 }
 
@@ -261,19 +268,30 @@ void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern
   if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (item.flipY) flip |= SDL_FLIP_VERTICAL;
   const double angle = -item.rotationDegrees;  // SDL turns clockwise on screen
+  // The software renderer puts a copy on whole pixels, its size truncated; an unturned, unmirrored
+  // copy of another size is drawn from a copy stretched to that size once, not every frame.
+  const int wholeW = static_cast<int>(dst.w), wholeH = static_cast<int>(dst.h);
+  const bool prestretch = software_ && angle == 0 && flip == SDL_FLIP_NONE &&
+                          (wholeW != texture.width() || wholeH != texture.height());
+  if (prestretch && (wholeW <= 0 || wholeH <= 0)) return;  // the renderer would draw nothing
   auto copy = [&](SDL_Texture* t, Color c, float alpha) {
     SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(t, ToByte(alpha));
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
+  auto sized = [&](SDL_Texture* t, bool isGrey) {
+    if (!prestretch) return t;
+    SDL_Texture* s = texture.scaled(renderer_, wholeW, wholeH, isGrey, frame_);
+    return s ? s : t;
+  };
   // The picture, then its grey copy blended over it by the filter's strength.
   const Color lit = Multiply(color, tone.dim);
   SDL_Texture* grey = tone.grey > 0 ? texture.grey(renderer_) : nullptr;
-  if (tone.grey < 1 || !grey) copy(texture.texture(), lit, color.a);
+  if (tone.grey < 1 || !grey) copy(sized(texture.texture(), false), lit, color.a);
   if (grey) {
     const float l = Tone::Luma(color);
-    copy(grey, Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
+    copy(sized(grey, true), Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
   }
 }
 

@@ -65,6 +65,8 @@ class SdlRenderer {
   bool clipOn_ = false;
   SDL_Rect clip_{};
   std::unordered_map<std::string, CachedTexture> files_;  // by path; empty when it failed to load
+  std::unordered_map<int, CachedTexture*> fileBySprite_;   // the same, by sprite id: no path per draw
+  unsigned frame_ = 0;                                     // counts Draw calls, to age stretched copies
   std::unordered_set<int> reportedMissing_;                // sprite ids logged once
 };
 

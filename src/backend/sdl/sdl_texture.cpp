@@ -23,6 +23,9 @@ CachedTexture& CachedTexture::operator=(CachedTexture&& other) noexcept {
     texture_ = std::exchange(other.texture_, nullptr);
     grey_ = std::exchange(other.grey_, nullptr);
     surface_ = std::exchange(other.surface_, nullptr);
+    greySurface_ = std::exchange(other.greySurface_, nullptr);
+    scaled_ = std::move(other.scaled_);
+    other.scaled_.clear();
     width_ = other.width_;
     height_ = other.height_;
   }
@@ -33,12 +36,28 @@ void CachedTexture::Reset() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (grey_) SDL_DestroyTexture(grey_);
   if (surface_) SDL_FreeSurface(surface_);
+  if (greySurface_) SDL_FreeSurface(greySurface_);
+  for (const Scaled& s : scaled_) SDL_DestroyTexture(s.texture);
+  scaled_.clear();
   texture_ = grey_ = nullptr;
-  surface_ = nullptr;
+  surface_ = greySurface_ = nullptr;
 }
 
 SDL_Texture* CachedTexture::grey(SDL_Renderer* renderer) {
   if (grey_ || !surface_) return grey_;
+  SDL_Surface* argb = GreySurface();
+  if (!argb) return nullptr;
+  grey_ = SDL_CreateTextureFromSurface(renderer, argb);
+  if (grey_) {
+    SDL_SetTextureBlendMode(grey_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(grey_, SDL_ScaleModeLinear);
+  }
+  return grey_;
+}
+
+// Kept once made: the stretched grey copies are made from it.
+SDL_Surface* CachedTexture::GreySurface() {
+  if (greySurface_ || !surface_) return greySurface_;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
   SDL_LockSurface(argb);
@@ -52,13 +71,40 @@ SDL_Texture* CachedTexture::grey(SDL_Renderer* renderer) {
     }
   }
   SDL_UnlockSurface(argb);
-  grey_ = SDL_CreateTextureFromSurface(renderer, argb);
-  SDL_FreeSurface(argb);
-  if (grey_) {
-    SDL_SetTextureBlendMode(grey_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(grey_, SDL_ScaleModeLinear);
+  greySurface_ = argb;
+  return greySurface_;
+}
+
+SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame) {
+  for (Scaled& s : scaled_)
+    if (s.w == w && s.h == h && s.grey == grey) {
+      s.lastUsed = frame;
+      return s.texture;
+    }
+  if (!surface_ || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* from = grey ? GreySurface() : surface_;
+  if (!from) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* texture = nullptr;
+  if (argb && to) {
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    if (SDL_SoftStretchLinear(argb, nullptr, to, nullptr) == 0) texture = SDL_CreateTextureFromSurface(renderer, to);
   }
-  return grey_;
+  if (argb) SDL_FreeSurface(argb);
+  if (to) SDL_FreeSurface(to);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({w, h, grey, texture, frame});
+  return texture;
+}
+
+void CachedTexture::DropScaledBefore(unsigned oldestKept) {
+  std::erase_if(scaled_, [&](const Scaled& s) {
+    if (s.lastUsed >= oldestKept) return false;
+    SDL_DestroyTexture(s.texture);
+    return true;
+  });
 }
 
 }  // namespace fern::sdl

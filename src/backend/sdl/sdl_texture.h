@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "common/engine/math.h"
 
@@ -43,8 +44,25 @@ class CachedTexture {
   int height() const { return height_; }
   explicit operator bool() const { return texture_ != nullptr; }
 
+  // A copy already stretched to w x h pixels (smoothly, as the renderer would), made the first
+  // time that size is asked for; nullptr when no surface was kept. SDL's software renderer
+  // otherwise stretches a translucent picture into a fresh surface on every draw, which is most
+  // of a frame when big clouds cover the screen. `frame` marks the copy as used.
+  SDL_Texture* scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame);
+  // Frees the stretched copies not used since `oldestKept` (a zoom leaves its old sizes behind).
+  void DropScaledBefore(unsigned oldestKept);
+
  private:
+  struct Scaled {
+    int w, h;
+    bool grey;
+    SDL_Texture* texture;
+    unsigned lastUsed;
+  };
   void Reset();
+  SDL_Surface* GreySurface();
+  std::vector<Scaled> scaled_;
+  SDL_Surface* greySurface_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* grey_ = nullptr;
   SDL_Surface* surface_ = nullptr;
