@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "common/engine/camera.h"
 #include "common/engine/engine.h"
@@ -23,9 +26,37 @@ struct WorldDrawSystem::Affine {
   bool axisAligned = true;  // m is diagonal: no turn anywhere above (most of the map)
 };
 
+// What a component is to this system. Comparing type_info objects can compare their names, three
+// times for every component that draws nothing; the answer per dynamic type is kept instead.
+enum class DrawnKind : std::uint8_t { None, Sprite, Text, Particles };
+
 struct WorldDrawSystem::View {
   const SpriteCatalog* catalog;
   float minX, maxX, minY, maxY;  // the camera's view, widened by the margin
+  // Kept for one walk: the kinds of the few component types the scene holds, and the catalog
+  // entries by sprite id (the map draws thousands of items from a few dozen pictures).
+  mutable std::vector<std::pair<const std::type_info*, DrawnKind>> kinds;
+  mutable std::vector<const SpriteInfo*> infos;
+  mutable std::vector<std::uint8_t> infoKnown;
+
+  DrawnKind KindOf(const std::type_info& type) const {
+    for (const auto& [t, k] : kinds)
+      if (t == &type) return k;
+    const DrawnKind k = type == typeid(SpriteRenderer)   ? DrawnKind::Sprite
+                        : type == typeid(TextMesh)       ? DrawnKind::Text
+                        : type == typeid(ParticleSystem) ? DrawnKind::Particles
+                                                         : DrawnKind::None;
+    kinds.emplace_back(&type, k);
+    return k;
+  }
+  const SpriteInfo* InfoOf(Sprite sprite) const {
+    const int id = sprite.id();
+    if (id < 0 || id > 1 << 20) return catalog->Find(sprite);
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= infos.size()) infos.resize(i + 1, nullptr), infoKnown.resize(i + 1, 0);
+    if (!infoKnown[i]) infos[i] = catalog->Find(sprite), infoKnown[i] = 1;
+    return infos[i];
+  }
 };
 
 namespace {
@@ -140,16 +171,19 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
     return planar;
   };
 
-  for (const auto& owned : object.components()) {
+  const auto& components = object.components();
+  // The walk waits on memory far more than it computes: ask for every component at once.
+  for (const auto& owned : components) __builtin_prefetch(owned.get());
+  for (const auto& owned : components) {
     const Component& c = *owned;
     if (!c.enabled()) continue;
-    const std::type_info& type = typeid(c);
+    const DrawnKind kind = view.KindOf(typeid(c));
 
-    if (type == typeid(SpriteRenderer)) {
+    if (kind == DrawnKind::Sprite) {
       const auto& sr = static_cast<const SpriteRenderer&>(c);
       if (!sr.sprite) continue;
       const Planar& p = plane();
-      const SpriteInfo* info = view.catalog->Find(sr.sprite);
+      const SpriteInfo* info = view.InfoOf(sr.sprite);
       const Vec2 size = info ? info->size : Vec2(1, 1);
       const Vec2 pivot = info ? info->pivot : Vec2(0.5f, 0.5f);
       DrawItem item;
@@ -170,7 +204,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       item.sortingOrder = sr.sortingOrder;
       Add(item, view, 0.5f * (item.size.x + item.size.y));
 
-    } else if (type == typeid(TextMesh)) {
+    } else if (kind == DrawnKind::Text) {
       const auto& tm = static_cast<const TextMesh&>(c);
       if (tm.text.empty()) continue;
       const Planar& p = plane();
@@ -192,7 +226,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       const float reach = item.fontSize * (1 + 0.7f * static_cast<float>(tm.text.size()));
       Add(item, view, 0.5f * (item.size.x + item.size.y) + reach);
 
-    } else if (type == typeid(ParticleSystem)) {
+    } else if (kind == DrawnKind::Particles) {
       const auto& ps = static_cast<const ParticleSystem&>(c);
       if (ps.particles().empty()) continue;
       const Planar& p = plane();
@@ -212,7 +246,20 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
     }
   }
 
-  for (std::size_t i = 0, n = object.childCount(); i < n; ++i) Walk(object.child(i), world, view);
+  // Likewise the next children, a few ahead (their flags and component lists span three lines).
+  constexpr std::size_t kAhead = 4;
+  const std::size_t n = object.childCount();
+  auto prefetch = [&](std::size_t i) {
+    const auto* bytes = reinterpret_cast<const char*>(&object.child(i));
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+  };
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) prefetch(i);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) prefetch(i + kAhead);
+    Walk(object.child(i), world, view);
+  }
 }
 
 // Keys arrive in walk order and both sorts below are stable, so walk order breaks ties and the
@@ -252,7 +299,7 @@ void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) cons
   const float halfWidth = halfHeight * aspect;
   const View view{&engine.sprites(), camera.position.x - halfWidth - cullMargin,
                   camera.position.x + halfWidth + cullMargin, camera.position.y - halfHeight - cullMargin,
-                  camera.position.y + halfHeight + cullMargin};
+                  camera.position.y + halfHeight + cullMargin, {}, {}, {}};
 
   const Affine identity;
   for (std::size_t i = 0, n = engine.rootCount(); i < n; ++i) Walk(engine.root(i), identity, view);
@@ -260,7 +307,7 @@ void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) cons
   SortKeys();
   stats_.drawn = keys_.size();
   list.items.reserve(list.items.size() + keys_.size());
-  for (const Key& k : keys_) list.items.push_back(items_[k.index]);
+  for (const Key& k : keys_) list.items.push_back(std::move(items_[k.index]));
 }
 
 }  // namespace fern
