@@ -9,7 +9,8 @@
 namespace fern {
 
 // A copy keeps the settings (enabled) but starts a new life: not attached, not awoken.
-Component::Component(const Component& other) : RoutineHost(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : RoutineHost(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 Component::~Component() {
   if (object_) object_->engine().UnregisterComponent(*this);

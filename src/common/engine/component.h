@@ -14,9 +14,11 @@
 // Timed routines started on a component keep running while it is deactivated; they end when they
 // finish, when stopped by name or all together, or when the component's object is destroyed.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/engine/pointer_event.h"
 #include "common/engine/routine_host.h"
@@ -80,7 +82,37 @@ class Component : public RoutineHost {
   bool started_ = false;
   bool wasActiveAndEnabled_ = false;  // what OnEnable/OnDisable last reported
   std::size_t registryIndex_ = 0;     // place in the engine's creation-order registry
+  std::uint8_t frameHooks_ = 0xFF;    // which of Start/Update/LateUpdate the type overrides
 };
+
+// Which per-frame hooks a component type overrides, worked out at compile time, so the frame
+// passes skip the many components (sprites, colliders, cells) that have none. A hook declared
+// where it cannot be seen from here (private) counts as overridden.
+namespace frame_hooks {
+inline constexpr std::uint8_t kStart = 1, kUpdate = 2, kLateUpdate = 4;
+}  // namespace frame_hooks
+
+template <class T>
+constexpr std::uint8_t FrameHooksOf() {
+  using Hook = void (Component::*)();
+  std::uint8_t hooks = 0;
+  if constexpr (requires { &T::Start; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Start), Hook>) hooks |= frame_hooks::kStart;
+  } else {
+    hooks |= frame_hooks::kStart;
+  }
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= frame_hooks::kUpdate;
+  } else {
+    hooks |= frame_hooks::kUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= frame_hooks::kLateUpdate;
+  } else {
+    hooks |= frame_hooks::kLateUpdate;
+  }
+  return hooks;
+}
 
 // Derive game components from ComponentOf<MyComponent> to get Clone() for free.
 template <class Derived, class Base = Component>

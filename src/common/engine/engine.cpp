@@ -210,6 +210,7 @@ void Engine::UnregisterObject(SceneObject& o) {
 void Engine::RegisterComponent(Component& c) {
   c.registryIndex_ = liveComponents_.size();
   liveComponents_.push_back(&c);
+  liveHooks_.push_back(c.frameHooks_);
 }
 
 void Engine::UnregisterComponent(Component& c) {
@@ -221,8 +222,16 @@ void Engine::UnregisterComponent(Component& c) {
 
 void Engine::CompactRegistries() {
   if (deadEntries_ == 0 || busy_ > 0 || inFrame_) return;
-  std::erase(liveComponents_, nullptr);
-  for (std::size_t i = 0; i < liveComponents_.size(); ++i) liveComponents_[i]->registryIndex_ = i;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
+    if (!liveComponents_[i]) continue;
+    liveComponents_[kept] = liveComponents_[i];
+    liveHooks_[kept] = liveHooks_[i];
+    liveComponents_[kept]->registryIndex_ = kept;
+    ++kept;
+  }
+  liveComponents_.resize(kept);
+  liveHooks_.resize(kept);
   std::erase(objects_, nullptr);
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
   deadEntries_ = 0;
@@ -335,6 +344,7 @@ void Engine::RunFrame() {
   {
     Busy busy(busy_);
     for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
+      if (liveHooks_[i] == 0) continue;  // nothing to start or update
       Component* c = liveComponents_[i];
       if (c && c->awoken_ && !c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
         c->started_ = true;
@@ -342,6 +352,7 @@ void Engine::RunFrame() {
       }
     }
     for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+      if (!(liveHooks_[i] & frame_hooks::kUpdate)) continue;
       Component* c = liveComponents_[i];
       if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
@@ -355,6 +366,7 @@ void Engine::RunFrame() {
   {
     Busy busy(busy_);
     for (std::size_t i = 0, n = liveComponents_.size(); i < n; ++i) {
+      if (!(liveHooks_[i] & frame_hooks::kLateUpdate)) continue;
       Component* c = liveComponents_[i];
       if (c && c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
     }

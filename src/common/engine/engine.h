@@ -150,6 +150,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> liveComponents_;  // creation order; null where one was removed
+  std::vector<std::uint8_t> liveHooks_;    // FrameHooksOf each, beside liveComponents_
   std::vector<SceneObject*> objects_;        // creation order; null where one was removed
   std::size_t deadEntries_ = 0;              // nulls in the two registries
   std::vector<SceneObject*> pendingDestroy_;

@@ -75,6 +75,7 @@ class SceneObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    ref.frameHooks_ = FrameHooksOf<T>();
     Attach(std::move(owned));
     return ref;
   }
