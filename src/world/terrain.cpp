@@ -74,6 +74,23 @@ std::vector<int> DrawSeeds(int draws, Candidate&& candidate, Refused&& refused) 
   return seeds;
 }
 
+// The walk every spread makes: each neighbour on the map, in HexDirection order, is entered with
+// chance 1 in `die`; `enter(cell, point, budget)` returns whether the spread went on through it,
+// and each neighbour it went through spends one of the budget left for the neighbours after it.
+template <class Enter>
+void SpreadAround(MapGenerator& generator, HexPoint from, int budget, int die, Enter enter) {
+  if (budget <= 0) return;
+  const HexGrid<WalkableCell*>& grid = generator.grid;
+  // The grid's neighbour table: six CellNumbers in HexDirection order, kNoCell off the map.
+  const CellNumber* around = grid.Shape().NeighboursOf(grid.NumberOf(from));
+  for (int d = 0; d < kHexDirectionCount; ++d) {
+    const CellNumber q = around[d];
+    if (q == kNoCell) continue;
+    if (generator.engine().random().RangeInclusive(0, die - 1) != 0) continue;
+    if (enter(*grid.At(q), grid.PointOf(q), budget)) --budget;
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -94,25 +111,17 @@ void MapGenerator::GenerateDirtyTerrain() {
 
 void MapGenerator::ExpandDirtyTerrain(HexPoint expandFromThisPoint, int numberOfRamifications,
                                       bool /*isFirstIteration*/) {
-  if (numberOfRamifications <= 0) return;
-  // The grid's neighbour table: six CellNumbers in HexDirection order, kNoCell off the map.
-  const CellNumber* around = grid.Shape().NeighboursOf(grid.NumberOf(expandFromThisPoint));
-  int n = numberOfRamifications;
-  for (int d = 0; d < kHexDirectionCount; ++d) {
-    const CellNumber q = around[d];
-    if (q == kNoCell) continue;
-    if (engine().random().RangeInclusive(0, 3) != 0) continue;
-    WalkableCell& cell = *grid.At(q);
-    if (!cell.isNormalTerrain()) continue;
+  SpreadAround(*this, expandFromThisPoint, numberOfRamifications, 4, [&](WalkableCell& cell, HexPoint p, int n) {
+    if (!cell.isNormalTerrain()) return false;
     if (engine().random().RangeInclusive(0, 2) == 0) {
       cell.SetDirtyTerrain();
       if (engine().random().RangeInclusive(0, kIronVeinDie) == 0) cell.SetIronVein();
       allDirtyTerrainPoints.push_back(cell.numberInGrid);
     }
     // Changed or not, the spread goes on through this neighbour.
-    ExpandDirtyTerrain(grid.PointOf(q), n, false);
-    --n;
-  }
+    ExpandDirtyTerrain(p, n, false);
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,27 +190,19 @@ void MapGenerator::GenerateForestTypeC() {
 
 void MapGenerator::ExpandTerrainForest(HexPoint expandFromThisPoint, int numberOfRamifications,
                                        bool /*isFirstIteration*/, int typeOfForest) {
-  if (numberOfRamifications <= 0) return;
-  const CellNumber* around = grid.Shape().NeighboursOf(grid.NumberOf(expandFromThisPoint));
-  int n = numberOfRamifications;
-  for (int d = 0; d < kHexDirectionCount; ++d) {
-    const CellNumber q = around[d];
-    if (q == kNoCell) continue;
-    if (engine().random().RangeInclusive(0, 4) != 0) continue;
-    WalkableCell& cell = *grid.At(q);
-    if (!cell.isNormalTerrain()) continue;
+  SpreadAround(*this, expandFromThisPoint, numberOfRamifications, 5, [&](WalkableCell& cell, HexPoint p, int n) {
+    if (!cell.isNormalTerrain()) return false;
     // The third is drawn whatever the cell; only then do the cell's own conditions count. A
-    // forest already standing on q is not looked at, so a later forest overwrites an earlier one.
+    // forest already standing on the cell is not looked at, so a later forest overwrites it.
     if (engine().random().RangeInclusive(0, 2) == 0) {
-      const HexPoint p = grid.PointOf(q);
       const bool groundFits = typeOfForest == 0 ? cell.IsDirty : !cell.IsDirty;
       if (!IsAnEndPoint(p) && !cell.IsFruitBushes() && !Contains(startingPoints, p) && groundFits) {
         PlantForest(cell, typeOfForest);
       }
     }
-    ExpandTerrainForest(grid.PointOf(q), n, false, typeOfForest);
-    --n;
-  }
+    ExpandTerrainForest(p, n, false, typeOfForest);
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,22 +223,14 @@ void MapGenerator::GenerateHighVegetation() {
 
 void MapGenerator::ExpandHighVegetation(HexPoint expandFromThisPoint, int numberOfRamifications,
                                         bool /*isFirstIteration*/) {
-  if (numberOfRamifications <= 0) return;
-  const CellNumber* around = grid.Shape().NeighboursOf(grid.NumberOf(expandFromThisPoint));
-  int n = numberOfRamifications;
-  for (int d = 0; d < kHexDirectionCount; ++d) {
-    const CellNumber q = around[d];
-    if (q == kNoCell) continue;
-    if (engine().random().RangeInclusive(0, 3) != 0) continue;
-    WalkableCell& cell = *grid.At(q);
-    const HexPoint p = grid.PointOf(q);
-    if (!cell.isNormalTerrain() || IsAnEndPoint(p)) continue;
-    if (cell.HasTree() || Contains(startingPoints, p)) continue;
+  SpreadAround(*this, expandFromThisPoint, numberOfRamifications, 4, [&](WalkableCell& cell, HexPoint p, int n) {
+    if (!cell.isNormalTerrain() || IsAnEndPoint(p)) return false;
+    if (cell.HasTree() || Contains(startingPoints, p)) return false;
     // Only a cell just set spreads further; being set, it HasTree and is never entered again.
     cell.SetHighVegetation();
     ExpandHighVegetation(p, n, false);
-    --n;
-  }
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
