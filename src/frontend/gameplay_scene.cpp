@@ -125,15 +125,24 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // The view: made after the hub and the world object, so the camera updates after them.
   BuildCamera(engine, values.camera);
 
-  // The interface: for now only the black fader the scene opens with.
+  // The interface.
   SceneObject& canvasObject = engine.CreateObject("Canvas");
   canvasObject.AddComponent<Canvas>().sortingOrder = 100;
+  // The panels, each built by its own file under interface/, in drawing order (later on top).
+  // --- tile information ---
+  // --- character panel ---
+  // --- message log and notifications ---
+  // --- tooltips ---
+  // --- sounds and music ---
+
+  // The black fader the scene opens with, over everything.
   SceneObject& fader = engine.CreateObject("BlackFader", &canvasObject);
   fader.AddComponent<RectTransform>().Stretch();
   UiImage& black = fader.AddComponent<UiImage>();
   black.color = Color::Black();
   black.raycastTarget = false;
   manager.BlackFader = &fader;
+
 }
 
 void RegisterGameplayScene(Engine& engine) {

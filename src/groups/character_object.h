@@ -279,11 +279,30 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   Routine GetHitCharacterCard(int indexOfCharacterInTheList);  // two real 0.1 s waits; nothing starts it
   void GetLightningStruke() {}                                 // nothing drives the thunderbolt
 
-  // Ending (groups/, Damage and removal, a later issue's): the fade-out and the removal 1 s later.
-  void SetOutWithAnimationAccordingToType();
-  Routine SetCharacterOut();
+  // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
+  void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
+  Routine SetCharacterOut();                  // clears the object 1 s after the group ended
+
+  // ----- Work, healing and upkeep (groups/work.cpp) -----
+
+  // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
+  // groups/attack_animation.cpp) -----
+
+  // ----- Walking and looting (groups/walking.cpp) -----
+
+  // ----- Creature step and push-back (groups/creature_step.cpp) -----
 
  private:
+  // ----- private: damage, death and removal -----
+
+  // ----- private: work, healing and upkeep -----
+
+  // ----- private: attack sequences -----
+
+  // ----- private: walking and looting -----
+
+  // ----- private: creature step and push-back -----
+
   GameManager* manager = nullptr;
   MapGenerator* generator = nullptr;
   bool hasPointToGo = false;        // cleared by the pool

@@ -144,6 +144,20 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // Night by the turn counter when dayNightCycle is on (interface/, the turn counter's).
   bool IsNightTime() const;
 
+  // ----- Frame input and selection (interface/frame_input.cpp) -----
+
+  // ----- Cell input and tile information (interface/tile_info.cpp) -----
+
+  // ----- Character panel (interface/character_panel.cpp) -----
+
+  // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
+
+  // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
+
+  // ----- Music and sound (interface/music_and_sound.cpp) -----
+
+  // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }
   const std::string& GetSaveGameFile() const { return savegameFile; }

@@ -387,8 +387,13 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // The template and pool of an effect kind; {nullptr, nullptr} for 13 and outside 0..21.
   std::pair<SceneObject*, std::vector<SceneObject*>*> EffectPool(int effectNumber);
 
-  // The player's commands on the map (groups/, a later issue); group removal calls it.
+  // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+
+  // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
+
+  // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
+
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
   bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;
