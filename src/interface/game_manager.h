@@ -16,6 +16,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
 #include "frontend/new_game_settings.h"
 #include "settlement/research.h"
 #include "world/scene_values.h"
@@ -145,18 +146,43 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool IsNightTime() const;
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
+  bool IsNotSetToExtraAction() const;  // true while an extra mode is on (the name says the opposite)
+  void DisableAnyExtraMode();          // the five flags cleared, the split or join cells hidden
+  void SetHideCharacterGroupInfo();    // the character panel hidden, name editing over
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
 
   // ----- Character panel (interface/character_panel.cpp) -----
+  void SetMessageNotEnoughActionPoints();  // "notEnoughAP" in the message log
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
+  AudioSource* pickFishSound = nullptr;
+  AudioSource* chopWoodSound = nullptr;
+  AudioSource* miningSound = nullptr;
+  AudioSource* notificationSound = nullptr;
+  AudioSource* itemFoundSound = nullptr;
+  AudioSource* dinoSpikedSpearHitSound = nullptr;
+  AudioSource* catapult_movingSound = nullptr;
+  AudioSource* dinoFootstepSmallSounds = nullptr;
+  std::vector<AudioSource*> primitivesSounds;
+  std::vector<AudioSource*> moveSounds;
+  std::vector<AudioSource*> moveHighVegetationSounds;
+  std::vector<AudioSource*> dinoFootstepSounds;
+  void PlayFootstepDino();  // the first of the shuffled dinosaur footsteps, unless it plays
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }
