@@ -107,6 +107,46 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   EXPECT_EQ(Order(), (std::vector<int>{7, 6, 10, 2, 3, 4, 5, 1, 9, 8}));
 }
 
+// A root over thousands of children (the world object over its cells) is walked in runs on
+// several threads; the list must be the one a single walk gives, ties in walk order included.
+TEST_F(WorldDrawTest, ARootWithManyChildrenDrawsAsOneWalk) {
+  SceneObject& before = Sprite("before").object();
+  before.GetComponent<SpriteRenderer>()->color.g = 1;
+  SpriteRenderer& world = Sprite("world");
+  world.sortingOrder = 3;
+  constexpr int kCells = 1500;
+  struct Expected {
+    int rank, order, walk;
+  };
+  std::vector<Expected> expected{{SortingLayerRank("Default"), 0, 0}, {SortingLayerRank("Default"), 3, 1}};
+  int walk = 2;
+  for (int i = 0; i < kCells; ++i) {
+    SceneObject& cell = engine_.CreateObject("cell", &world.object());
+    SpriteRenderer& ground = Sprite("ground", {}, &cell);
+    ground.SetSortingLayerName(i % 3 == 0 ? "Units" : "Ground");
+    ground.sortingOrder = (i * 7) % 5;
+    ground.color.b = static_cast<float>(walk);
+    expected.push_back({ground.sortingLayerRank(), ground.sortingOrder, walk++});
+    if (i % 10 == 0) cell.child(0).SetActive(false), expected.pop_back(), --walk;
+  }
+  SpriteRenderer& after = Sprite("after");
+  after.SetSortingLayerName("Effects");
+  after.color.b = static_cast<float>(walk);
+  expected.push_back({after.sortingLayerRank(), 0, walk});
+  before.GetComponent<SpriteRenderer>()->color.b = 0;
+  world.color.b = 1;
+  std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+  });
+
+  for (int frame = 0; frame < 3; ++frame) {  // and the same again from kept buffers
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(static_cast<int>(list.items[i].color.b), expected[i].walk) << "item " << i;
+  }
+}
+
 TEST_F(WorldDrawTest, ARendererThatNeverNamedItsLayerIsOnDefaultWhereverTheGameRanksIt) {
   SetSortingLayers({"Ground", "Default", "Effects"});
   SpriteRenderer& unnamed = Sprite("unnamed");  // made after the layers were named
