@@ -23,6 +23,7 @@
 #include "common/engine/math.h"
 #include "common/engine/routine.h"
 #include "common/engine/sprite.h"
+#include "common/engine/tween.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
 #include "world/enum_code.h"
@@ -289,6 +290,23 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // groups/attack_animation.cpp) -----
 
   // ----- Walking and looting (groups/walking.cpp) -----
+  // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
+  // move to the left or straight up or down turns the figure (a point outside the grid reads 0).
+  bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+  // A figure faces larger world x unturned; turned is half a turn about the vertical axis.
+  static void SetFigureTurned(SceneObject* figure, bool turned);
+  // The dinosaur rig of typeOfDinosaurCharacter (0-1 Herbivore1 .. 8 Carnivore3), none above 8.
+  SceneObject* GetDinosaurFigure() const;
+  // The figure a walk turns: PopChar, CatapultChar, SurvivorChar, else the dinosaur rig.
+  SceneObject* GetMovingFigure() const;
+  // The walk's facing: the moving figure turned when IsMoveLeftOrRight(from, to).
+  void FaceMove(HexPoint from, HexPoint to);
+  // The hop arc's inner control points: the target, then the start, raised by |start - target| / k
+  // on y. A tween takes them as S, GetFirstBezierPoint, GetSecondBezierPoint, T.
+  static Vec3 GetFirstBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  static Vec3 GetSecondBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  // The four points of the hop arc from S to T with divisor k, in the order a tween takes them.
+  static BezierPath HopArc(Vec3 start, Vec3 target, float divisionFactor);
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
 
