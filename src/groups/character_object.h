@@ -283,11 +283,55 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
+  // pending: built by death (declared here until that branch is merged)
+  void GetHitCharacter(int damage);
+  int SetSurvivorAttackDino(CharacterObject* targetChar, bool rangedAttack = false);
+  int SetDinoAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn = false);
+  int SetSurvivorAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn = false);
+  void SetToSleep(bool value);
+  void CheckAfterAction();
+  int GetLifeNumber() const;
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
+  // A player group's attack on the dinosaur at a point: each starter sets canAction false and starts
+  // its sequence on this group. The action points are spent before the first wait; the damage
+  // lands 0.4 s in (a catapult's hit number and death checks wait for its stone to land). A target
+  // that died or began a new life during the wait takes no blow.
+  void AttackRangedDino(HexPoint thisTarget);          // boomerang or bow
+  void AttackNearDino(HexPoint thisTarget);            // melee; the target strikes back
+  void AttackWithCatapultAtDino(HexPoint thisTarget);  // a catapult's stone
+  Routine AttackAtRangeDino(HexPoint thisTarget);
+  Routine AttackAtNearDino(HexPoint thisTarget);
+  Routine AttackWithCatapultAtRangeDino(HexPoint thisTarget);
+
+  // A wild dinosaur's attack on the group next to it, and the raptor's leap onto a cell next to
+  // its prey (it attacks the first survivor group beside the landing cell). Both give the
+  // dinosaur back canAction at their end, whichever way they end.
+  void DinoHerbivoreAttackPlayer(SceneObject* thisCharacterToAttack);
+  void JumpNearTheTargetCharacter(HexPoint targetPoint);
+  Routine DinoHerbivoreAttackCoroutine(SceneObject* thisCharacterToAttack);
+  Routine JumpNearTargetPoint(HexPoint attackPoint);
+
+  // Attack animations: each starts its routine and returns at once. The survivors' animation
+  // also throws or shoots their projectiles (and the catapult's stone); a dinosaur's plays its
+  // species' attack; attackPoint plays no part in the dinosaur animations.
+  void CavemanAttackAnimation(HexPoint attackPoint);
+  void DinoAttackAnimation(HexPoint attackPoint);
+  void DinoJumpAnimation(HexPoint attackPoint);
+  Routine SetAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoJumpAnimation(HexPoint attackPoint);
+  // Projectile flights along an arc to the cell at attackPoint (d cells: d x 0.15 s, the stone
+  // d x 0.22 s); the objects are this group's own sub-objects.
+  Routine SetBomerangAttack(SceneObject* thisProjectile, HexPoint attackPoint, SceneObject* realProjectile);
+  Routine SetArcherAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint,
+                          SceneObject* realProjectile);
+  Routine SetCatapultAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint);
+  bool IsRunningAnimation() const { return isRunningAnimation; }  // a catapult stone is in flight
+  bool GetIsMoveLeftOrRight() const { return isMoveLeftOrRight; }
 
   // ----- Walking and looting (groups/walking.cpp) -----
   // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
@@ -316,6 +360,13 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- private: work, healing and upkeep -----
 
   // ----- private: attack sequences -----
+  void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
+  void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
+  void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group
+  // The dinosaur attack's steps 3 to 5, shared by the leap.
+  Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
+  Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
+  bool hasCatapultStoneRest = false;
 
   // ----- private: walking and looting -----
 

@@ -389,8 +389,15 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);  // pending: built by walk
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
+
+  // ----- Attack sequences: the world side (turn/survivor_next_to_point.cpp) -----
+  // The first neighbour of the point inside the grid, in HexDirection order, on which an active
+  // survivor group (control 0 or 1) stands gives that group (the first in list order); none
+  // gives false and a null group.
+  bool IsSurvivorGroupNextToThisPointGroup(HexPoint pointToLookFor, CharacterObject*& survivorInThePoint) const;
 
   // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
 
