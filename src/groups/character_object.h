@@ -283,14 +283,6 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
-  // pending: built by death (declared here until that branch is merged)
-  void GetHitCharacter(int damage);
-  int SetSurvivorAttackDino(CharacterObject* targetChar, bool rangedAttack = false);
-  int SetDinoAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn = false);
-  int SetSurvivorAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn = false);
-  void SetToSleep(bool value);
-  void CheckAfterAction();
-  int GetLifeNumber() const;
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
 

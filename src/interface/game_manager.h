@@ -155,15 +155,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
-  // pending: built by creature (declared here until that branch is merged)
-  std::vector<AudioSource*> knifeAttackSounds, spearAttackSound, bowAttackSound, herbivoreAttackSound;
-  AudioSource* axeAttackSounds = nullptr;
-  AudioSource* clubAttackSounds = nullptr;
-  AudioSource* pickaxeAttackSounds = nullptr;
-  AudioSource* catapult_firingSound = nullptr;
-  AudioSource* catapult_hitSound = nullptr;
-  AudioSource* herbovireTailAttackSound = nullptr;
-  AudioSource* dinoSpikedSpearHitSound = nullptr;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
 

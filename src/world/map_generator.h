@@ -389,7 +389,6 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
-  int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);  // pending: built by walk
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 
