@@ -31,6 +31,7 @@
 namespace fern {
 
 class GameManager;
+class Location;
 class MapGenerator;
 class SceneObject;
 class WalkableCell;
@@ -282,19 +283,97 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void GetLightningStruke() {}                                 // nothing drives the thunderbolt
 
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
+  // Damage rules: each hits the target (GetHitCharacter) and returns what it dealt, for the caller's
+  // hit number. None removes the dead: the caller follows every hit with the target's
+  // CheckAfterAction. Health has no floor.
+  void GetHitCharacter(int damage);  // player groups post the low-health (1..3) or died (<= 0) notice
+  int SetSurvivorAttackDino(CharacterObject* targetChar, bool rangedAttack);  // hunting, +5 with perk 4
+  int SetDinoAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn);  // one draw
+  int GetDinosaurAttackValue();                                        // by kind, one draw
+  int SetSurvivorAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn);  // fighting
+  int SetDinoStampedCaveman(CharacterObject* targetCharacterGroup);    // a push-back: 1
+  void SetZombieAttackDefenses(Location* thisCamp);                    // nothing calls these three
+  void SetMutantSoldierAttackDefenses(Location* thisCamp);
+  int ZombieGroupTakeDamageFromDefences(Location* thisEncampment, CharacterObject* targetCharacterGroup);
+  // Other effects of a dinosaur.
+  void EatPopulation();        // a carnivore on a player house: heals 3..7, the house loses a person
+  void SetToSleep(bool value);  // the sleeping effect shows only over a dinosaur rig
+  void SetHitByFire();          // a random 60..79 shown; health untouched; nothing drives it
+  // The death check every hit is followed by. Acts once per life: a group already off the map
+  // (dead, disbanded or emptied) is left alone.
+  void CheckAfterAction();
+  void SetRemoveThisCharacter();              // disbands the group: no skull, blood, sound or carcass
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
-  void GetHitCharacter(int damage);
-  void CheckAfterAction();
+  Routine SetDeathSkullAnimation();           // the skull shrinks in and fades, 1 s
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
-  void GetIntimidated();
+  // Starting a job sets its flag and shows its icon (the last job started shows); it costs
+  // nothing and clears no other flag.
+  void SetCollectingWood();  // also the automatic wood flag
+  void SetFishing();
+  void SetMining();
+  void SetRepairing();
+  void GetIntimidated();     // a dinosaur: 10 turns of fear, the fear icon
+  // The yield of each end of turn (the turn's work step decides who works).
+  void CollectWoodAccordingToNumberOfCharacters();
+  void CollectFoodFromFishing();
+  void CollectFromMining();
+  void SetRepairingSuccess();  // only with 5 wood or more in stock
+  void HealFromHouse(int value);
+  void HealFromSleepDino();
+  void IncreaseDomestication();  // a wild dinosaur on a sound beast pit; joins at 10
+  // Eating and healing on demand (the eat handlers).
+  void HealThisChar(int value);
+  void DinoPlayerConsumeMeat();  // a tamed dinosaur's meal from the carcass on its cell
+  void DinoConsumeMeat();        // a wild carnivore's meal, which heals it 10..19
+  // The localized species name; "" for a kind outside 0..8.
+  std::string GetDinoName() const;
+  void SetJerryCanFireHere(HexPoint thisPoint);  // nothing calls it
+  // Item and mutant leftovers that do nothing (or, for the last, only redraw the marker).
+  void ConsumeItem(int characterConsuming, int ItemID) { (void)characterConsuming, (void)ItemID; }
+  void RestoreHP(int characterNumber, int HPToRestore) { (void)characterNumber, (void)HPToRestore; }
+  void RestoreHP(int hpToRestore) { (void)hpToRestore; }
+  void RestoreMutantHP(int HPToRestore);
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
-  void AttackNearDino(HexPoint thisTarget);
-  void AttackRangedDino(HexPoint thisTarget);
-  void AttackWithCatapultAtDino(HexPoint thisTarget);
+  // A player group's attack on the dinosaur at a point: each starter sets canAction false and starts
+  // its sequence on this group. The action points are spent before the first wait; the damage
+  // lands 0.4 s in (a catapult's hit number and death checks wait for its stone to land). A target
+  // that died or began a new life during the wait takes no blow.
+  void AttackRangedDino(HexPoint thisTarget);          // boomerang or bow
+  void AttackNearDino(HexPoint thisTarget);            // melee; the target strikes back
+  void AttackWithCatapultAtDino(HexPoint thisTarget);  // a catapult's stone
+  Routine AttackAtRangeDino(HexPoint thisTarget);
+  Routine AttackAtNearDino(HexPoint thisTarget);
+  Routine AttackWithCatapultAtRangeDino(HexPoint thisTarget);
+
+  // A wild dinosaur's attack on the group next to it, and the raptor's leap onto a cell next to
+  // its prey (it attacks the first survivor group beside the landing cell). Both give the
+  // dinosaur back canAction at their end, whichever way they end.
+  void DinoHerbivoreAttackPlayer(SceneObject* thisCharacterToAttack);
+  void JumpNearTheTargetCharacter(HexPoint targetPoint);
+  Routine DinoHerbivoreAttackCoroutine(SceneObject* thisCharacterToAttack);
+  Routine JumpNearTargetPoint(HexPoint attackPoint);
+
+  // Attack animations: each starts its routine and returns at once. The survivors' animation
+  // also throws or shoots their projectiles (and the catapult's stone); a dinosaur's plays its
+  // species' attack; attackPoint plays no part in the dinosaur animations.
+  void CavemanAttackAnimation(HexPoint attackPoint);
+  void DinoAttackAnimation(HexPoint attackPoint);
+  void DinoJumpAnimation(HexPoint attackPoint);
+  Routine SetAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoJumpAnimation(HexPoint attackPoint);
+  // Projectile flights along an arc to the cell at attackPoint (d cells: d x 0.15 s, the stone
+  // d x 0.22 s); the objects are this group's own sub-objects.
+  Routine SetBomerangAttack(SceneObject* thisProjectile, HexPoint attackPoint, SceneObject* realProjectile);
+  Routine SetArcherAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint,
+                          SceneObject* realProjectile);
+  Routine SetCatapultAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint);
+  bool IsRunningAnimation() const { return isRunningAnimation; }  // a catapult stone is in flight
+  bool GetIsMoveLeftOrRight() const { return isMoveLeftOrRight; }
 
   // ----- Walking and looting (groups/walking.cpp) -----
   // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
@@ -339,10 +418,29 @@ class CharacterObject : public ComponentOf<CharacterObject> {
 
  private:
   // ----- private: damage, death and removal -----
+  // Counts the ends of this object's groups, so a removal pending for one second can tell that the
+  // pool handed the object to a new group meanwhile (and that group may even have ended too).
+  int groupEndsCount = 0;
+  void PlayDyingSound();
+  void ShowBloodPuddle();
 
   // ----- private: work, healing and upkeep -----
+  void ShowJobIcon(int jobIndex);
+  void HideJobIcon();
+  void StopAllJobs();  // the four job flags; the automatic wood flag stays
+  void RefreshPanelIfSelected();
+  void RefreshTileAndTopBar();
+  void PlayEatAnimation();
+  int MealSize() const;
 
   // ----- private: attack sequences -----
+  void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
+  void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
+  void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group
+  // The dinosaur attack's steps 3 to 5, shared by the leap.
+  Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
+  Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
+  bool hasCatapultStoneRest = false;
 
   // ----- private: walking and looting -----
   void LootAbandonedSite(HexPoint thisPoint);

@@ -158,6 +158,11 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
+  // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
+  void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
+  void SetNotificationUnitHasDied(SceneObject* thisCharacter);
+  void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
+  void SetNotificationLostPop(Location* thisLocation, int value);
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
   AudioSource* pickFishSound = nullptr;
@@ -174,6 +179,22 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   std::vector<AudioSource*> dinoFootstepSounds;
   void PlayFootstepDino();  // the first of the shuffled dinosaur footsteps, unless it plays
 
+  // pending: built by creature (the sources the deaths, tamings and the lose sequence play)
+  std::vector<AudioSource*> MusicSoundTracks;
+  AudioSource* currentMusicPlaying = nullptr;
+  AudioSource* ambientJurassicSound = nullptr;
+  AudioSource* ambientJurassicNightSound = nullptr;
+  AudioSource* herbovireDyingSound = nullptr;
+  AudioSource* carnivore1DyingSound = nullptr;
+  AudioSource* carnivore2DyingSound = nullptr;
+  AudioSource* carnivore3DyingSound = nullptr;
+  AudioSource* fireHitSound = nullptr;
+  AudioSource* firestartSound = nullptr;
+  AudioSource* dinoDomesticatedSound = nullptr;
+  AudioSource* defeatSound = nullptr;
+  AudioSource* soundClick = nullptr;
+  Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
   // The building panels as far as a click on the map opens and closes them
   // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
@@ -183,6 +204,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* EnterHousePanel = nullptr;
   void RefreshInfoBuildingPanel(HexPoint thisPoint);
   void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
+  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
+  // defeat sound plays or the fader is up does nothing.
+  void SetLosePanel();
+  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
+  void PressContinueToMainMenu();    // the lose screen's continue button
+  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -432,7 +432,18 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   std::function<void()> onNextTurnClick;
   int nextTurnRequests = 0;
 
+  // ----- Attack sequences: the world side (turn/survivor_next_to_point.cpp) -----
+  // The first neighbour of the point inside the grid, in HexDirection order, on which an active
+  // survivor group (control 0 or 1) stands gives that group (the first in list order); none
+  // gives false and a null group.
+  bool IsSurvivorGroupNextToThisPointGroup(HexPoint pointToLookFor, CharacterObject*& survivorInThePoint) const;
+
   // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
+  // Camp totals the end of a group and the carnivores ask (settlement/population_totals.cpp).
+  int GetTotalPlayerPop() const;  // people in all the player's buildings; groups on the map not counted
+  void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
+  // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
+  void SetFireBurning(HexPoint firePoint, int burnTime);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
