@@ -153,6 +153,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
+  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
   // The sources of the three volume channels, made in code under the hub (interface/
@@ -209,6 +210,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }
