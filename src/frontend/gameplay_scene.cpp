@@ -18,6 +18,7 @@
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "interface/smooth_follow_2d.h"
+#include "interface/tile_info.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
 #include "world/templates.h"
@@ -130,6 +131,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   canvasObject.AddComponent<Canvas>().sortingOrder = 100;
   // The panels, each built by its own file under interface/, in drawing order (later on top).
   // --- tile information ---
+  BuildTileInfoPanel(engine, canvasObject, manager, generator);
   // --- character panel ---
   // --- message log and notifications ---
   // --- tooltips ---

@@ -119,6 +119,13 @@ class Location : public ComponentOf<Location> {
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
   void RefreshLocationHealth();
+
+  // The hover label and farm growth the cell input and the tile information read
+  // (settlement/location_hover.cpp).
+  void SetLocationUIinformation();     // kind icon and name, people of a house, kind-and-health
+  void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
+  std::string GetLocationName();       // the localized name by kind and level, kept in locationName
+  float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent
 };
 
 }  // namespace fern

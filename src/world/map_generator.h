@@ -389,6 +389,12 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  // pending: built by walk
+  void DeselectAnyCharacterGroup(HexPoint thisPoint);
+  void DoPlayerActions(HexPoint thisPoint);
+  void SelectPossibleLocation(HexPoint thisPoint);
+  void DisablePossibleSplitJoinHexLocations();
+  void ClickOn_NextTurn();
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 
