@@ -2,6 +2,7 @@
 // own. Each goes as soon as its owner's branch is merged.
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
+#include "common/engine/routine.h"
 #include "common/engine/scene_object.h"
 #include "world/map_generator.h"
 
@@ -31,8 +32,18 @@ void MapGenerator::DoPlayerActions(HexPoint thisPoint) {
 void MapGenerator::SelectPossibleLocation(HexPoint) {}
 // pending: built by walk
 void MapGenerator::DisablePossibleSplitJoinHexLocations() {}
-// pending: built by walk
-void MapGenerator::ClickOn_NextTurn() {}
+// pending: built by walk (the turn itself: the button is hidden while it runs)
+namespace {
+Routine NextTurnStandIn(SceneObject* button) {
+  co_await WaitSeconds(0.5f);
+  button->SetActive(true);
+}
+}  // namespace
+void MapGenerator::ClickOn_NextTurn() {
+  if (manager == nullptr || manager->ButtonNextTurn == nullptr) return;
+  manager->ButtonNextTurn->SetActive(false);
+  StartCoroutine("OnNextTurnClick", NextTurnStandIn(manager->ButtonNextTurn));
+}
 
 // pending: built by panel
 void GameManager::PressGather() {}

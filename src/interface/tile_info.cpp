@@ -266,6 +266,7 @@ void GiveCellsThePointer(Engine& engine, MapGenerator& generator) {
 void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager, MapGenerator& generator) {
   manager.canvas = &canvas;
   GiveCellsThePointer(engine, generator);
+  if (manager.ButtonNextTurn == nullptr) manager.ButtonNextTurn = &BuildNextTurnButton(engine, canvas, generator);
 
   // The pressed-cell marker: an outline over the ground of the pressed cell.
   SceneObject& marker = engine.CreateObject("hexSelection");
@@ -279,8 +280,7 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
 
   // The panel: a column of entries, only the shown ones laid out.
   SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
-  auto& rect = Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 140.0f});
-  (void)rect;
+  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 140.0f});
   Image(panel, Sprite::Named("square"), kPanelBack);
   auto& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;

@@ -8,7 +8,9 @@
 //
 // Also made here: the pressed-cell marker (hexSelection, on the map), the attack cursor
 // (targetMouse, an interface image that follows the pointer), and the cells' pointer area on the
-// cell template, so every cell of a new map takes the pointer.
+// cell template, so every cell of a new map takes the pointer. The cells take commands only while
+// the next-turn button is shown, so when the scene has none yet one is made too
+// (interface/next_turn_button.cpp).
 namespace fern {
 
 class Engine;
@@ -19,5 +21,9 @@ class SceneObject;
 inline constexpr int kTileInfoEntryCount = 14;
 
 void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager, MapGenerator& generator);
+
+// The next-turn button at the lower right: a click ends the turn (MapGenerator::ClickOn_NextTurn);
+// its child 1 is the turn label.
+SceneObject& BuildNextTurnButton(Engine& engine, SceneObject& canvas, MapGenerator& generator);
 
 }  // namespace fern
