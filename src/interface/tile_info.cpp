@@ -271,7 +271,9 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   // The pressed-cell marker: an outline over the ground of the pressed cell.
   SceneObject& marker = engine.CreateObject("hexSelection");
   auto& outline = marker.AddComponent<SpriteRenderer>();
-  outline.sprite = Sprite::Named("cellOutline");
+  // Its own art when the catalog has it, else the light hex outline of the pointer markers.
+  const Sprite own = Sprite::Named("hexSelection");
+  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_0");
   outline.color = kMarkerColour;
   outline.SetSortingLayerName("MapGround");
   outline.sortingOrder = 30000;
