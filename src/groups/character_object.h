@@ -23,6 +23,7 @@
 #include "common/engine/math.h"
 #include "common/engine/routine.h"
 #include "common/engine/sprite.h"
+#include "common/engine/tween.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
 #include "world/enum_code.h"
@@ -32,6 +33,7 @@ namespace fern {
 class GameManager;
 class MapGenerator;
 class SceneObject;
+class WalkableCell;
 
 enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
 
@@ -282,13 +284,56 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
+  void GetHitCharacter(int damage);
+  void CheckAfterAction();
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
+  void GetIntimidated();
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
+  void AttackNearDino(HexPoint thisTarget);
+  void AttackRangedDino(HexPoint thisTarget);
+  void AttackWithCatapultAtDino(HexPoint thisTarget);
 
   // ----- Walking and looting (groups/walking.cpp) -----
+  // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
+  // move to the left or straight up or down turns the figure (a point outside the grid reads 0).
+  bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+  // A figure faces larger world x unturned; turned is half a turn about the vertical axis.
+  static void SetFigureTurned(SceneObject* figure, bool turned);
+  // The dinosaur rig of typeOfDinosaurCharacter (0-1 Herbivore1 .. 8 Carnivore3), none above 8.
+  SceneObject* GetDinosaurFigure() const;
+  // The figure a walk turns: PopChar, CatapultChar, SurvivorChar, else the dinosaur rig.
+  SceneObject* GetMovingFigure() const;
+  // The walk's facing: the moving figure turned when IsMoveLeftOrRight(from, to).
+  void FaceMove(HexPoint from, HexPoint to);
+  // The hop arc's inner control points: the target, then the start, raised by |start - target| / k
+  // on y. A tween takes them as S, GetFirstBezierPoint, GetSecondBezierPoint, T.
+  static Vec3 GetFirstBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  static Vec3 GetSecondBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  // The four points of the hop arc from S to T with divisor k, in the order a tween takes them.
+  static BezierPath HopArc(Vec3 start, Vec3 target, float divisionFactor);
+  // Orders a walk to thisPoint over the cells IsCellAccessible lets through: 1 when it started,
+  // 0 without action points, while busy (canAction clear) or with no path.
+  int MoveTo(HexPoint thisPoint, bool AutoMove);
+  // The walk: one hop (0.22 s, then 0.23 s in all) per action point; the data move at the start of
+  // each hop. Points left when the action points run out are passed at once and the destination
+  // stays pending (hasPointToGo). A walk stops early, keeping the cell it stands on, when the
+  // group ends or the next cell has been taken or closed since the path was found.
+  Routine MoveCharacter(HexPointList path, bool wasAutoMove);
+  void RemovePositionToGo();  // the pending destination and its marker dropped
+  Routine GatherResourcesFromAbandonedVillage();  // the looting of a house: food, then wood
+  void CheckForAutoTurn();    // at the end of every walk, with the auto-turn option on
+  Routine SetNextTurnByAutoTUrn();
+  // 0 NE, 1 E, 2 SE, 3 SW, 4 W, 5 NW; 0 as well for a point that is no neighbour.
+  int GetDirectionOfTheMovementBetweenTwoPoins(HexPoint pointA, HexPoint pointB) const;
+  void UpdateCharacterAfterMove() {}
+  int GetWoodInNumber() const { return 0; }
+  int GetMaterialsNumber() const { return 0; }
+  int GetToolsNumber() const { return 0; }
+  int GetSpecialMaterials() const { return 0; }
+  void SpendResources(int, int, int, int) {}
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
 
@@ -300,6 +345,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- private: attack sequences -----
 
   // ----- private: walking and looting -----
+  void LootAbandonedSite(HexPoint thisPoint);
+  void StepSound(const WalkableCell& entered);
+  void HurtBySpikedSpears();
 
   // ----- private: creature step and push-back -----
 

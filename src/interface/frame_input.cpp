@@ -158,8 +158,13 @@ void GameManager::SetNextSurvivorSelected() {
     generator->selectedCharacterGroup->RefreshCharacterPieceDisplaying();
 }
 
+// The extra modes: split or join targeting, and four the game never turns on.
+bool GameManager::IsNotSetToExtraAction() const {
+  return isSplitJoinEnable || isPushingCarMode || isThrowableItem || isPlaceItems || isDriveByShooting;
+}
+
 void GameManager::DisableAnyExtraMode() {
-  isSplitJoinEnable = false;
+  isSplitJoinEnable = isPushingCarMode = isThrowableItem = isPlaceItems = isDriveByShooting = false;
   if (generator != nullptr) generator->DisablePossibleSplitJoinHexLocations();
 }
 

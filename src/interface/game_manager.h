@@ -161,14 +161,13 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // The extra mode is split-or-join targeting. IsNotSetToExtraAction is true while it is ON (the
   // name reads backwards; the walk asks it before moving the selected group).
   void DisableAnyExtraMode();
-  bool IsNotSetToExtraAction() const { return isSplitJoinEnable; }
+  bool IsNotSetToExtraAction() const;
   void SetHideCharacterGroupInfo();  // hides the character panel, ends name editing
   int currentPlayerGroupIndexSelected = 0;
   // Scene objects the keys switch (may be none headless).
   SceneObject* canvas = nullptr;  // the whole interface: F9+F10 switch it
   SceneObject* CheatPanel = nullptr;
   SceneObject* TechTreePanel = nullptr;
-  SceneObject* InfoBuildingPanel = nullptr;
   SceneObject* BuildPrimitivePanel = nullptr;
   SceneObject* PauseAndSettingsPanel = nullptr;
   SceneObject* TooltipPerks = nullptr;
@@ -209,6 +208,20 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Music and sound (interface/music_and_sound.cpp) -----
   AudioSource* soundClick = nullptr;  // pending: built by creature
 
+  AudioSource* pickFishSound = nullptr;
+  AudioSource* chopWoodSound = nullptr;
+  AudioSource* miningSound = nullptr;
+  AudioSource* notificationSound = nullptr;
+  AudioSource* itemFoundSound = nullptr;
+  AudioSource* dinoSpikedSpearHitSound = nullptr;
+  AudioSource* catapult_movingSound = nullptr;
+  AudioSource* dinoFootstepSmallSounds = nullptr;
+  std::vector<AudioSource*> primitivesSounds;
+  std::vector<AudioSource*> moveSounds;
+  std::vector<AudioSource*> moveHighVegetationSounds;
+  std::vector<AudioSource*> dinoFootstepSounds;
+  void PlayFootstepDino();  // the first of the shuffled dinosaur footsteps, unless it plays
+
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
   // Panel animation (interface/panel_animation.cpp): open grows a panel from scale 0 to 1 in
   // 0.2 s; close shrinks it to 0 in 0.2 s and hides it once no tween runs on it.
@@ -224,8 +237,14 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void PressBuildButton();
   void ClosePrimitiveBuildPanel();
   void CloseInfoBuildingPanel();
-  SceneObject* RazeBuildingPanel = nullptr;
   int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -8,43 +8,6 @@
 
 namespace fern {
 
-// pending: built by walk
-void MapGenerator::DeselectAnyCharacterGroup() {
-  for (CharacterObject* group : listOfCharacterGroups)
-    if (group != nullptr) group->DeselectCharacterGroup();
-  selectedCharacterGroup = nullptr;
-  if (manager != nullptr) {
-    if (manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
-    manager->SetHideCharacterGroupInfo();
-  }
-}
-// pending: built by walk
-void MapGenerator::DeselectAnyCharacterGroup(HexPoint) { DeselectAnyCharacterGroup(); }
-// pending: built by walk
-void MapGenerator::DoPlayerActions(HexPoint thisPoint) {
-  if (CharacterObject* group = GetPlayerCharacterIn(thisPoint)) {
-    DeselectAnyCharacterGroup();
-    selectedCharacterGroup = group;
-    group->SelectCharacterGroup();
-  }
-}
-// pending: built by walk
-void MapGenerator::SelectPossibleLocation(HexPoint) {}
-// pending: built by walk
-void MapGenerator::DisablePossibleSplitJoinHexLocations() {}
-// pending: built by walk (the turn itself: the button is hidden while it runs)
-namespace {
-Routine NextTurnStandIn(SceneObject* button) {
-  co_await WaitSeconds(0.5f);
-  button->SetActive(true);
-}
-}  // namespace
-void MapGenerator::ClickOn_NextTurn() {
-  if (manager == nullptr || manager->ButtonNextTurn == nullptr) return;
-  manager->ButtonNextTurn->SetActive(false);
-  StartCoroutine("OnNextTurnClick", NextTurnStandIn(manager->ButtonNextTurn));
-}
-
 // pending: built by panel
 void GameManager::PressGather() {}
 void GameManager::PressCollectStone() {}
@@ -58,8 +21,5 @@ void GameManager::PressCollectFish() {}
 void GameManager::PressCollecMeatFromDinoDead() {}
 void GameManager::PressIntimidate() {}
 void GameManager::PressRepair() {}
-
-// pending: built by log
-void GameManager::SetMessageNotEnoughActionPoints() {}
 
 }  // namespace fern

@@ -159,7 +159,7 @@ TEST_F(HubKeys, EditingANameLeavesOnlyTheInterfaceSwitchAndEscape) {
   Press({Key::Space});
   EXPECT_EQ(play.generator().selectedCharacterGroup, nullptr);
   EXPECT_EQ(hub.showGrids, grids);
-  EXPECT_TRUE(hub.ButtonNextTurn->activeSelf()) << "Space does not end the turn";
+  EXPECT_EQ(play.generator().nextTurnRequests, 0) << "Space does not end the turn";
   Press({Key::Escape});
   EXPECT_TRUE(hub.PauseAndSettingsPanel->activeSelf()) << "Escape with nothing open pauses";
 }
@@ -207,26 +207,32 @@ TEST_F(HubKeys, EscapeClosesWhatIsOpenElsePauses) {
 
 TEST_F(HubKeys, SpaceHidesTheFaderFirstAndEndsTheTurnOnlyWhenAllowed) {
   GameManager& hub = play.manager();
-  SceneObject& button = *hub.ButtonNextTurn;
-  ASSERT_TRUE(button.activeSelf());
+  MapGenerator& world = play.generator();
+  ASSERT_TRUE(hub.ButtonNextTurn->activeSelf());
+  const int before = world.nextTurnRequests;
 
   hub.BlackFader->SetActive(true);
   Press({Key::Space});
   EXPECT_FALSE(hub.BlackFader->activeSelf());
-  EXPECT_TRUE(button.activeSelf()) << "the fader press ends no turn";
+  EXPECT_EQ(world.nextTurnRequests, before) << "the fader press ends no turn";
 
   hub.ButtonResearchTech->SetActive(true);
   Press({Key::Space});
-  EXPECT_TRUE(button.activeSelf()) << "a technology is to be chosen first";
+  EXPECT_EQ(world.nextTurnRequests, before) << "a technology is to be chosen first";
   hub.ButtonResearchTech->SetActive(false);
 
   hub.isLose = true;
   Press({Key::Space});
-  EXPECT_TRUE(button.activeSelf()) << "the game is lost";
+  EXPECT_EQ(world.nextTurnRequests, before) << "the game is lost";
   hub.isLose = false;
 
+  hub.ButtonNextTurn->SetActive(false);
   Press({Key::Space});
-  EXPECT_FALSE(button.activeSelf()) << "the turn sequence runs and hides the button";
+  EXPECT_EQ(world.nextTurnRequests, before) << "the turn is already running";
+  hub.ButtonNextTurn->SetActive(true);
+
+  Press({Key::Space});
+  EXPECT_EQ(world.nextTurnRequests, before + 1);
 }
 
 TEST_F(HubKeys, QTakesTheFirstShownActionAndTogglesTheBuildPanel) {
