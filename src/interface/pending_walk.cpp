@@ -6,23 +6,6 @@
 
 namespace fern {
 
-// pending: built by hub
-bool GameManager::IsNotSetToExtraAction() const {
-  return isSplitJoinEnable || isPushingCarMode || isThrowableItem || isPlaceItems || isDriveByShooting;
-}
-
-// pending: built by hub
-void GameManager::DisableAnyExtraMode() {
-  isSplitJoinEnable = isPushingCarMode = isThrowableItem = isPlaceItems = isDriveByShooting = false;
-  if (generator != nullptr) generator->DisablePossibleSplitJoinHexLocations();
-}
-
-// pending: built by hub
-void GameManager::SetHideCharacterGroupInfo() {
-  if (CharacterPanel != nullptr) CharacterPanel->SetActive(false);
-  isNameEditing = false;
-}
-
 // pending: built by panel
 void GameManager::SetMessageNotEnoughActionPoints() {}
 

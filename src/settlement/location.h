@@ -132,6 +132,13 @@ class Location : public ComponentOf<Location> {
   // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
   int GatherFoodFromFarm(int valueFoodGathered);
   void RefreshFarm();  // the farm's growing or ripe picture
+
+  // The hover label and farm growth the cell input and the tile information read
+  // (settlement/location_hover.cpp).
+  void SetLocationUIinformation();     // kind icon and name, people of a house, kind-and-health
+  void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
+  std::string GetLocationName();       // the localized name by kind and level, kept in locationName
+  float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent
 };
 
 }  // namespace fern
