@@ -16,6 +16,7 @@
 #include "common/engine/ui/rect_transform.h"
 #include "frontend/localization_manager.h"
 #include "interface/camera_rts.h"
+#include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
@@ -131,8 +132,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // The panels, each built by its own file under interface/, in drawing order (later on top).
   // --- tile information ---
   // --- character panel ---
+  BuildCharacterPanel(engine, canvasObject, manager);
   // --- message log and notifications ---
   // --- tooltips ---
+  BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---
 
   // The black fader the scene opens with, over everything.

@@ -282,8 +282,17 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
+  void SetRemoveThisCharacter();              // pending: built by death
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
+  // pending: built by death
+  void SetCollectingWood();
+  void SetFishing();
+  void SetMining();
+  void SetRepairing();
+  void HealThisChar(int value);
+  void DinoPlayerConsumeMeat();
+  void GetIntimidated();
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----

@@ -119,6 +119,12 @@ class Location : public ComponentOf<Location> {
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
   void RefreshLocationHealth();
+
+  // Farm harvest (settlement/farm_harvest.cpp): takes up to the asked food from a ripe farm and
+  // returns it; the one that gives its last food falls back to 0 %. RefreshFarm shows the growing
+  // or the ripe picture.
+  int GatherFoodFromFarm(int valueFoodGathered);
+  void RefreshFarm();
 };
 
 }  // namespace fern

@@ -389,6 +389,16 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  // pending: built by walk
+  void SetPossibleMovePoints(CharacterObject* thisCharacter);
+  void SetPossibleSplitJoinHexLocations();
+  void HideAllAvailableMovePoints();
+  void DisablePossibleSplitJoinHexLocations();
+  bool HasRiverFishNearby(HexPoint thisPoint) const;
+  int NumberOfNearbyPlayerCharacter(HexPoint thisPoint) const;
+  bool HasNearbyDinosaurs(HexPoint thisPoint) const;
+  void IntimidateAllDinosaursNearby(HexPoint thisPoint);
+  bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject* thisCharacter) const;
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 

@@ -170,6 +170,9 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   SpriteRenderer& FrontTreeRenderer() const { return *frontTreeRenderer_; }
   SpriteRenderer& NoiseRenderer() const { return *noiseRenderer_; }
 
+  // The tile-information panel for this cell (interface/tile_info.cpp).
+  void RefreshTile(bool canBeOverUI);  // pending: built by hub
+
  private:
   void CacheRenderers();
   void SetForest(CellTileType kind, int firstTreeSprite, int minWood, int maxWood);
@@ -188,6 +191,7 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   SpriteRenderer* backTreeRenderer_ = nullptr;
   SpriteRenderer* frontTreeRenderer_ = nullptr;
   SpriteRenderer* noiseRenderer_ = nullptr;
+
 };
 
 }  // namespace fern
