@@ -37,6 +37,9 @@ constexpr Color kButtonColor{0.36f, 0.29f, 0.2f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Color kTooltipColor{0.08f, 0.07f, 0.06f, 0.95f};
 constexpr int kPerkIcons = 12;
+// The layout below is drawn in units of a 1280-pixel-wide screen; the play scene's canvas is twice
+// that at 1280 pixels (its scale follows the screen), so every size is taken this many times.
+constexpr float kUnit = 1.8f;
 
 // An element placed by its anchor (0..1 of the parent), pivot, offset and size.
 SceneObject& Element(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
@@ -45,8 +48,8 @@ SceneObject& Element(Engine& engine, const std::string& name, SceneObject& paren
   RectTransform& rect = o.AddComponent<RectTransform>();
   rect.SetAnchors(anchor, anchor);
   rect.pivot = pivot;
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
+  rect.anchoredPosition = {position.x * kUnit, position.y * kUnit};
+  rect.sizeDelta = {size.x * kUnit, size.y * kUnit};
   return o;
 }
 
@@ -73,7 +76,7 @@ UiImage& Picture(SceneObject& o, Color color, Sprite sprite = {}, bool takesPoin
 UiText& Label(SceneObject& o, const std::string& text, float size, TextAlign align = TextAlign::Center) {
   UiText& label = o.AddComponent<UiText>();
   label.text = text;
-  label.fontSize = size;
+  label.fontSize = size * kUnit;
   label.align = align;
   return label;
 }
@@ -194,8 +197,8 @@ SceneObject& TooltipPanel(Engine& engine, const std::string& name, SceneObject& 
   Picture(panel, kTooltipColor);
   RowLayout& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;
-  column.spacing = 4;
-  column.padding = {8, 8, 6, 6};
+  column.spacing = 4 * kUnit;
+  column.padding = {8 * kUnit, 8 * kUnit, 6 * kUnit, 6 * kUnit};
   column.controlChildSize = true;
   column.expandChildCross = true;
   column.fitHeight = true;
@@ -256,7 +259,7 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
   // 6 perk icons: each a frame (child 0) and the perk's picture (child 1)
   SceneObject& perks = TopLeft(engine, "CharacterPerkContent", panel, 10, 98, 440, 28);
   RowLayout& row = perks.AddComponent<RowLayout>();
-  row.spacing = 4;
+  row.spacing = 4 * kUnit;
   for (int i = 0; i < kPerkIcons; ++i) {
     SceneObject& perk = TopLeft(engine, "Perk" + std::to_string(i), perks, 0, 0, 28, 28);
     perk.AddComponent<PerkScript>();
@@ -273,18 +276,21 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
   // 9 action buttons, those the cell allows shown side by side
   SceneObject& actions = Element(engine, "ActionButtons", panel, {0, 0}, {0, 0}, {10, 10}, {440, 56});
   RowLayout& buttons = actions.AddComponent<RowLayout>();
-  buttons.spacing = 6;
+  buttons.spacing = 6 * kUnit;
   for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
     const ActionButton& spec = kActionButtons[i];
-    SceneObject& b = TopLeft(engine, spec.name, actions, 0, 0, 56, 56);
+    SceneObject& b = TopLeft(engine, spec.name, actions, 0, 0, 64, 56);
     const auto press = spec.press;
     Clickable(b, [&manager, press] {
       if (press != nullptr) (manager.*press)();
     });
-    WithTooltip(b, manager, spec.tooltipNumber, 20, 30);
-    Picture(Element(engine, "Icon", b, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {40, 40}), Color::White(),
-            Sprite::Named("actionButton_" + std::to_string(i)));
-    Label(Element(engine, "Key", b, {1, 0}, {1, 0}, {-2, 0}, {16, 16}), spec.key, 12);
+    WithTooltip(b, manager, spec.tooltipNumber, 20, 80);
+    Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {34, 34}), Color::White(),
+            Sprite::Named(spec.name));
+    SceneObject& caption = Element(engine, "Caption", b, {0.5f, 0}, {0.5f, 0}, {0, 1}, {62, 18});
+    Label(caption, "", 10);
+    Translated(caption, LargeTooltipTexts(spec.tooltipNumber, false).title);
+    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), spec.key, 11);
     manager.*spec.field = &b;
     b.SetActive(false);
   }
@@ -292,7 +298,7 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
   // 10 disband, 11 split or join
   SceneObject& disband = TopLeft(engine, "Disband", panel, 362, 84, 42, 40);
   Clickable(disband, [&manager] { manager.PressDisbandUnit(); });
-  WithTooltip(disband, manager, 16, 20, 30);
+  WithTooltip(disband, manager, 16, 20, 60);
   Picture(Filling(engine, "Icon", disband), Color::White(), Sprite::Named("disbandIcon"));
   SceneObject& split = TopLeft(engine, "SplitJoin", panel, 408, 84, 42, 40);
   Clickable(split, [&manager] { manager.OnPressSplitJoinGroup(); });
@@ -308,7 +314,7 @@ void BuildTooltipPanels(Engine& engine, SceneObject& canvas, GameManager& manage
     SceneObject& panel = TooltipPanel(engine, name, canvas, 300);
     Label(engine.CreateObject("Title", &panel).AddComponent<RectTransform>().object(), "", 20, TextAlign::Left);
     SceneObject& rule = engine.CreateObject("Rule", &panel);
-    rule.AddComponent<RectTransform>().sizeDelta = {284, 2};
+    rule.AddComponent<RectTransform>().sizeDelta = {284 * kUnit, 2 * kUnit};
     Picture(rule, kGold);
     Label(engine.CreateObject("Description", &panel).AddComponent<RectTransform>().object(), "", 16,
           TextAlign::Left);

@@ -182,7 +182,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // 3. Weapon icons by ToolWeaponKind, 11 the catapult's and 12 a tamed dinosaur's. Perk icons by
   // PerkNumber.
   SpriteTable charactersUISprites = NumberedSprites("charactersUI", 8);
-  SpriteTable WeaponsUISprites = NumberedSprites("weaponsUI", 13);
+  SpriteTable WeaponsUISprites = NumberedSprites("WeaponsUI", 13);
   SpriteTable perkSprites = NumberedSprites("perk", 12);
 
   // The health bar's colour by health and maximum: green from half the maximum, orange below,
