@@ -18,6 +18,7 @@
 #include "interface/camera_rts.h"
 #include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
+#include "interface/lose_panel.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
@@ -145,6 +146,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   black.color = Color::Black();
   black.raycastTarget = false;
   manager.BlackFader = &fader;
+  BuildLoseScreen(engine, fader, manager);
 
 }
 

@@ -206,12 +206,32 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* TooltipPerks = nullptr;
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
+  // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
+  void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
+  void SetNotificationUnitHasDied(SceneObject* thisCharacter);
+  void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
+  void SetNotificationLostPop(Location* thisLocation, int value);
   Routine SetUITextConsoleScrollCorrect(std::string textToAdd);       // pending: built by log
   void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);  // pending: built by log
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
-  // pending: declared by creature
+  // pending: built by creature (the sources the deaths, tamings and the lose sequence play)
+  std::vector<AudioSource*> MusicSoundTracks;
+  AudioSource* currentMusicPlaying = nullptr;
+  AudioSource* ambientJurassicSound = nullptr;
+  AudioSource* ambientJurassicNightSound = nullptr;
+  AudioSource* herbovireDyingSound = nullptr;
+  AudioSource* carnivore1DyingSound = nullptr;
+  AudioSource* carnivore2DyingSound = nullptr;
+  AudioSource* carnivore3DyingSound = nullptr;
+  AudioSource* fireHitSound = nullptr;
+  AudioSource* firestartSound = nullptr;
+  AudioSource* dinoDomesticatedSound = nullptr;
+  AudioSource* defeatSound = nullptr;
   AudioSource* soundClick = nullptr;
+  Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+
+  // pending: declared by creature (the map actions' sounds)
   AudioSource* soundInventoryFull = nullptr;
   AudioSource* pickBushFruitSound = nullptr;
   AudioSource* pickFishSound = nullptr;
@@ -221,6 +241,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   AudioSource* miningSound = nullptr;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
+  // defeat sound plays or the fader is up does nothing.
+  void SetLosePanel();
+  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
+  void PressContinueToMainMenu();    // the lose screen's continue button
+  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
 
   // Map action handlers: the character panel's buttons and their keys (interface/map_actions.cpp).
   // Each acts on the selected group and the cell it stands on.

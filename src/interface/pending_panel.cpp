@@ -6,7 +6,6 @@
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
-#include "world/dead_dinosaur_script.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"
 
@@ -45,33 +44,11 @@ bool MapGenerator::IsCurrentPositionForestThatCanBeChopped(const CharacterObject
   return cell != nullptr && cell->HasChoppableTree();
 }
 
-// pending: built by death
-void CharacterObject::SetCollectingWood() { isChoppingWood = isAutoCollectingWood = true; }
-void CharacterObject::SetFishing() { isFishing = true; }
-void CharacterObject::SetMining() { isMining = true; }
-void CharacterObject::SetRepairing() { isRepairing = true; }
-void CharacterObject::HealThisChar(int value) { currentHealth = std::min(currentHealth + value, GetMaxHealth()); }
-void CharacterObject::DinoPlayerConsumeMeat() {
-  if (generator == nullptr) return;
-  if (DeadDinosaurScript* carcass = generator->GetDeadDinoHere(myPoint))
-    carcass->TakeFoodFromDino(IsCarnivore3() ? 150 : IsCarnivore2() ? 100 : 60);
-}
-void CharacterObject::GetIntimidated() { intimidatedCountdown = 10; }
-void CharacterObject::SetRemoveThisCharacter() {
-  if (generator != nullptr) {
-    if (generator->selectedCharacterGroup == this) generator->selectedCharacterGroup = nullptr;
-    if (WalkableCell* cell = generator->CellAt(myPoint)) cell->IsOcupied = false;
-  }
-  isCharacterGroupActive = false;
-  currentHealth = 0;
-}
-
 // pending: built by hub
 void GameManager::DisableAnyExtraMode() {
   isSplitJoinEnable = isPushingCarMode = isThrowableItem = isPlaceItems = isDriveByShooting = false;
   if (generator != nullptr) generator->DisablePossibleSplitJoinHexLocations();
 }
-void WalkableCell::RefreshTile(bool) {}
 
 // pending: built by log
 Routine GameManager::SetUITextConsoleScrollCorrect(std::string) { co_return; }

@@ -119,6 +119,10 @@ class Location : public ComponentOf<Location> {
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
   void RefreshLocationHealth();
+  // What groups do to a building (settlement/location_upkeep.cpp): a carnivore eats one person
+  // of a house; a repair redraws the building for its new condition, then its sight and display.
+  void GetEatByDino();
+  void SetTypeOfLocation();
 
   // Farm harvest (settlement/farm_harvest.cpp): takes up to the asked food from a ripe farm and
   // returns it; the one that gives its last food falls back to 0 %. RefreshFarm shows the growing

@@ -389,6 +389,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  // pending: built by walk (the fishing job asks for its fish cell)
+  WalkableCell* GetRiverFishNearby(HexPoint thisPoint) const;
   // pending: built by walk
   void SetPossibleMovePoints(CharacterObject* thisCharacter);
   void SetPossibleSplitJoinHexLocations();
@@ -403,6 +405,11 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 
   // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
+  // Camp totals the end of a group and the carnivores ask (settlement/population_totals.cpp).
+  int GetTotalPlayerPop() const;  // people in all the player's buildings; groups on the map not counted
+  void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
+  // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
+  void SetFireBurning(HexPoint firePoint, int burnTime);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
