@@ -16,6 +16,7 @@
 #include "common/engine/ui/rect_transform.h"
 #include "frontend/localization_manager.h"
 #include "interface/camera_rts.h"
+#include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
 #include "interface/music_and_sound.h"
@@ -135,8 +136,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- tile information ---
   BuildTileInfoPanel(engine, canvasObject, manager, generator);
   // --- character panel ---
+  BuildCharacterPanel(engine, canvasObject, manager);
   // --- message log and notifications ---
   // --- tooltips ---
+  BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---
   BuildSounds(engine, manager, managerObject);
 

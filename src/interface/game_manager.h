@@ -170,7 +170,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* TechTreePanel = nullptr;
   SceneObject* BuildPrimitivePanel = nullptr;
   SceneObject* PauseAndSettingsPanel = nullptr;
-  SceneObject* TooltipPerks = nullptr;
   SceneObject* TooltipItems = nullptr;
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
@@ -179,31 +178,64 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* targetMouse = nullptr;   // the attack cursor, an interface image
   SceneObject* InfoTile = nullptr;      // the tile-information panel: fourteen entries, children 0..13
   HexPoint aux_pointClicked{};          // the cell a group-to-group action was asked on
-  SceneObject* ActionsPanel = nullptr;  // the group-to-group actions
 
   // ----- Character panel (interface/character_panel.cpp) -----
-  // pending: built by panel (the action buttons and the handlers the keys press)
-  SceneObject *Button_Gather = nullptr, *Button_Wood = nullptr, *Button_Fishing = nullptr, *Button_Build = nullptr,
-              *Button_Mining = nullptr, *Button_CollectMeat = nullptr, *Button_Farming = nullptr,
-              *Button_Intimidate = nullptr, *Button_RemoveHighVegetation = nullptr, *Button_EnterHouse = nullptr,
-              *Button_Repair = nullptr, *Button_EatMeat = nullptr, *Button_EatFruit = nullptr;
-  void PressGather();
-  void PressCollectStone();
-  void PressCollectFromFarm();
-  void PressRemoveVegetation();
-  void PressCollectWood();
-  void PressEnterPop();
-  void PressEatMeat();
-  void PressEatFruits();
-  void PressCollectFish();
-  void PressCollecMeatFromDinoDead();
-  void PressIntimidate();
-  void PressRepair();
+  // The panel's parts, found by their place among a part's children (character_panel_view.cpp
+  // builds them in that order): CharacterPanel child 5 the level-up mark; CharacterHealth child 0
+  // the bar, child 1 the text; CharacterActionPoints child 0 the text; each perk icon of
+  // CharacterPerkContent holds a PerkScript and its picture as child 1; CharacterWeaponAndStats
+  // items 0..8 (item 0: child 2 the weapon icon, child 3 the range box with its text as child 0;
+  // items 1..8 their number as child 0); CharacterPopStats items 1 and 2 with a text as child 0.
+  SceneObject* CharacterIcon = nullptr;
+  SceneObject* CharacterName = nullptr;
+  SceneObject* CharacterHealth = nullptr;
+  SceneObject* CharacterXpShow = nullptr;
+  SceneObject* CharacterActionPoints = nullptr;
+  SceneObject* CharacterPerkContent = nullptr;
+  SceneObject* CharacterWeaponAndStats = nullptr;
+  SceneObject* CharacterPopStats = nullptr;
+  SceneObject* CharacterDisbandPanelQuestion = nullptr;
+  SceneObject* Button_Gather = nullptr;
+  SceneObject* Button_Wood = nullptr;
+  SceneObject* Button_Fishing = nullptr;
+  SceneObject* Button_Build = nullptr;
+  SceneObject* Button_Mining = nullptr;
+  SceneObject* Button_CollectMeat = nullptr;
+  SceneObject* Button_Farming = nullptr;
+  SceneObject* Button_Intimidate = nullptr;
+  SceneObject* Button_RemoveHighVegetation = nullptr;
+  SceneObject* Button_EnterHouse = nullptr;
+  SceneObject* Button_Repair = nullptr;
+  SceneObject* Button_EatMeat = nullptr;
+  SceneObject* Button_EatFruit = nullptr;
+  // Portraits: 0 survivors and population, 1 catapult, 2..7 tamed herbivore1, 2, 3, carnivore1, 2,
+  // 3. Weapon icons by ToolWeaponKind, 11 the catapult's and 12 a tamed dinosaur's. Perk icons by
+  // PerkNumber.
+  SpriteTable charactersUISprites = NumberedSprites("charactersUI", 8);
+  SpriteTable WeaponsUISprites = NumberedSprites("WeaponsUI", 13);
+  SpriteTable perkSprites = NumberedSprites("perk", 12);
+
+  // The health bar's colour by health and maximum: green from half the maximum, orange below,
+  // dark red below a quarter (half and quarter as whole-number divisions).
+  static Color HealthBarColor(int health, int maxHealth);
+  // Which action buttons a group is offered where it stands (the buttons above, in that order).
+  struct OfferedActions {
+    bool gather = false, wood = false, fishing = false, build = false, mining = false, collectMeat = false,
+         farming = false, intimidate = false, removeVegetation = false, enterHouse = false, repair = false,
+         eatMeat = false, eatFruit = false;
+    bool operator==(const OfferedActions&) const = default;
+  };
+  OfferedActions GetOfferedActions(const CharacterObject& group) const;
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
+  // The three shared tooltip panels (interface/tooltips.h has the hover components that fill
+  // them): the large one (child 0 title, child 2 description), the small one (child 0 its word) and
+  // the perk one (child 0 title, child 2 description). Each carries a FollowMouse.
+  SceneObject* TooltipLarge = nullptr;
+  SceneObject* TooltipSmall = nullptr;
+  SceneObject* TooltipPerks = nullptr;
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
-  void SetMessageNotEnoughActionPoints();  // pending: built by log
   // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
   void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
   void SetNotificationUnitHasDied(SceneObject* thisCharacter);
@@ -211,6 +243,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void SetNotificationLostPop(Location* thisLocation, int value);
   void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
 
+  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);       // pending: built by log
+  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);  // pending: built by log
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
   // The sources of the three volume channels, made in code under the hub (interface/
@@ -287,7 +321,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
   SceneObject* InfoBuildingPanel = nullptr;
   SceneObject* RazeBuildingPanel = nullptr;
-  SceneObject* EnterHousePanel = nullptr;
   void RefreshInfoBuildingPanel(HexPoint thisPoint);
   // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
   // defeat sound plays or the fader is up does nothing.
@@ -301,6 +334,45 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* ToolWeaponWorkshopPanel = nullptr;
   void RefreshRitualStonePanel();
   void RefreshWorkshopPanel();
+
+  // Map action handlers: the character panel's buttons and their keys (interface/map_actions.cpp).
+  // Each acts on the selected group and the cell it stands on.
+  SceneObject* EnterHousePanel = nullptr;        // the chooser of how many people enter a house
+  SceneObject* SplitJoinGroupPanel = nullptr;
+  SceneObject* SplitJoinQuestionConfirmation = nullptr;
+  SceneObject* ActionsPanel = nullptr;
+  void PressGather();
+  void PressCollectFromFarm();
+  void PressCollecMeatFromDinoDead();
+  void PressEatMeat();
+  void PressEatFruits();
+  void PressIntimidate();
+  void PressRemoveVegetation();
+  void PressCollectWood();
+  void PressCollectFish();
+  void PressCollectStone();
+  void PressRepair();
+  void PressEnterPop();
+  void PressSetAutomaticAction() {}
+  void PressDisbandUnit();
+  void AcceptDisband();
+  void DenyDisband();
+  void PressButtonPreviousWeapon();
+  void PressButtonNextWeapon();
+  void OnPressSplitJoinGroup();
+  void CloseSplitJoinGroupPanel();
+  void SetMessageNotEnoughActionPoints();
+  void CloseActionPanel();
+  void OpenSplitJoinGroupPanel();
+
+  // Naming a group in the character panel's name field (interface/panel_animation.cpp).
+  void IsBeenEditing() { isNameEditing = true; }
+  void RenameCharacter(const std::string& newName);
+
+  // The weapon icon of a ToolWeaponKind (interface/weapon_icons.cpp).
+  Sprite GetImageOfTheWeaponUsing(int weaponID) const;
+  // The entering chooser's bounds (interface/enter_house.cpp): 0 .. the selected group's people.
+  void RefreshEnterPopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

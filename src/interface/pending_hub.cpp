@@ -8,18 +8,4 @@
 
 namespace fern {
 
-// pending: built by panel
-void GameManager::PressGather() {}
-void GameManager::PressCollectStone() {}
-void GameManager::PressCollectFromFarm() {}
-void GameManager::PressRemoveVegetation() {}
-void GameManager::PressCollectWood() {}
-void GameManager::PressEnterPop() {}
-void GameManager::PressEatMeat() {}
-void GameManager::PressEatFruits() {}
-void GameManager::PressCollectFish() {}
-void GameManager::PressCollecMeatFromDinoDead() {}
-void GameManager::PressIntimidate() {}
-void GameManager::PressRepair() {}
-
 }  // namespace fern

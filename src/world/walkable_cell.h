@@ -219,6 +219,7 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   SpriteRenderer* backTreeRenderer_ = nullptr;
   SpriteRenderer* frontTreeRenderer_ = nullptr;
   SpriteRenderer* noiseRenderer_ = nullptr;
+
 };
 
 }  // namespace fern
