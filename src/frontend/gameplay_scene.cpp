@@ -17,6 +17,7 @@
 #include "frontend/localization_manager.h"
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
+#include "interface/message_log_view.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
@@ -132,6 +133,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- tile information ---
   // --- character panel ---
   // --- message log and notifications ---
+  BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- tooltips ---
   // --- sounds and music ---
 

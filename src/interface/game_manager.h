@@ -248,6 +248,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
 
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
+  // pending: built by creature (the sources the message log and notifications play)
+  AudioSource* soundClick = nullptr;
+  AudioSource* soundInventoryFull = nullptr;
+  AudioSource* buildingCompleteSound = nullptr;
+  AudioSource* notificationSound = nullptr;
+  AudioSource* notificationFindSound = nullptr;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
 
