@@ -282,15 +282,45 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
+  void SetToSleep(bool value);
+  void GetHitCharacter(int damage);
+  void CheckAfterAction();
+  int SetDinoStampedCaveman(CharacterObject* targetCharacterGroup);
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
+  void DinoConsumeMeat();
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
 
   // ----- Walking and looting (groups/walking.cpp) -----
+  bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+  Vec3 GetFirstBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor) const;
+  Vec3 GetSecondBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor) const;
+  Routine GatherResourcesFromAbandonedVillage();
+  void UpdateCharacterAfterMove();
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
+  // One step of a non-player group onto a neighbour that the caller's own path rule accepted (the
+  // step tests nothing about the cell). The data move at once (an action point, the cells'
+  // IsOcupied, myPoint), the figure hops there in 0.22 s, then the cell acts on the dinosaur:
+  // trampling, eating, spikes, building damage, and a raptor with points left decides again.
+  // A step to the group's own cell does nothing. A step whose dinosaur ended during the hop does
+  // nothing more once the hop is over.
+  void MoveZombieGroup(HexPoint thisPoint);
+  Routine SetMoveZombieGroup(HexPoint thisPoint);
+  // The trampled group is set aside onto pushToPoint by characterAttacking: its data at once, its
+  // figure 0.18 s later, 1 health of damage, the work stopped and an abandoned house on the landing
+  // cell looted. A group the trampling killed loots nothing.
+  void GetPushBack(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  Routine GetPushBackByForce(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  // Where a trampled group on fromPoint may go: its neighbours in HexDirection order that the
+  // player's walkability rule accepts, less notThisPoint (the cell the dinosaur came from).
+  HexPointList GetRandomPointPushedByDino(HexPoint notThisPoint, HexPoint fromPoint);
+  // A push target by a walk direction code (0 NorthEast, 1 East, 2 SouthEast, 3 SouthWest, 4 West,
+  // 5 NorthWest): a random one of that neighbour and the two beside it that are walkable and hold no
+  // dinosaur, else the opposite neighbour untested; a code outside 0..5 gives the SouthWest one.
+  HexPoint GetRandomPointPushedByDino(HexPoint fromPoint, int direction);
 
  private:
   // ----- private: damage, death and removal -----

@@ -246,16 +246,67 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // scene hooks it to MapGenerator::onFoundAbandonedSite.
   void OnFoundAbandonedSite(class AbandonedLocation& site);
 
-
   // ----- Music and sound (interface/music_and_sound.cpp) -----
-  // pending: built by creature (the sources the message log and notifications play)
-  AudioSource* soundClick = nullptr;
-  AudioSource* soundInventoryFull = nullptr;
-  AudioSource* buildingCompleteSound = nullptr;
-  AudioSource* notificationSound = nullptr;
-  AudioSource* notificationFindSound = nullptr;
+  // The sources of the three volume channels, made in code under the hub (interface/
+  // music_and_sound.cpp, BuildSounds); each clip is named as its field, an array's entries as
+  // "<field>_<n>". Any of them may be missing headless: the sound calls below skip a missing
+  // source, and a test may leave them all out. dinoSleeping and dinoSleepingSmall (above) are
+  // sound effects too.
+  // Music: one track is current at a time (none at first).
+  std::vector<AudioSource*> MusicSoundTracks;
+  AudioSource* currentMusicPlaying = nullptr;
+  // Ambient loops.
+  AudioSource *ambientJurassicSound = nullptr, *ambientJurassicNightSound = nullptr, *rainSound = nullptr,
+              *rainWithThunderstormSound = nullptr;
+  // Sound effects.
+  AudioSource *soundClick = nullptr, *soundInventoryFull = nullptr, *pickFishSound = nullptr,
+              *pickBushFruitSound = nullptr, *notificationSound = nullptr, *notificationFindSound = nullptr,
+              *dinoSpikedSpearHitSound = nullptr, *buildingCompleteSound = nullptr,
+              *researchCompleteSound = nullptr, *herbovireTailAttackSound = nullptr,
+              *herbovireDyingSound = nullptr, *chopWoodSound = nullptr, *itemFoundSound = nullptr,
+              *itemThrowAwaySound = nullptr, *equipItemSound = nullptr, *mutantScreamSound = nullptr,
+              *dinoFootstepSmallSounds = nullptr, *ritualSound = nullptr, *recruitSound = nullptr,
+              *removeVegetationSound = nullptr, *fireHitSound = nullptr, *firestartSound = nullptr,
+              *axeAttackSounds = nullptr, *catapult_movingSound = nullptr, *catapult_firingSound = nullptr,
+              *catapult_hitSound = nullptr, *carnivore1DyingSound = nullptr, *carnivore2DyingSound = nullptr,
+              *carnivore3DyingSound = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
+              *miningSound = nullptr, *razeSound = nullptr, *dinoDomesticatedSound = nullptr,
+              *defeatSound = nullptr, *introSound = nullptr;
+  std::vector<AudioSource*> herbivoreAttackSound, thunderSounds, moveSounds, moveHighVegetationSounds,
+      farmHarvestSound, dinoFootstepSounds, knifeAttackSounds, spearAttackSound, primitivesSounds,
+      bowAttackSound;
+
+  // The channel volumes reach the sources: each setter writes its channel's volume into every
+  // source of that channel (run at the scene's start and when a slider moves).
+  void SetSoundVolume();
+  void SetAmbientVolume();
+  void SetMusicVolume();
+  // The fades, by SoundChannel (3 music, 2 ambient, else sound effects). Out: from the source's
+  // volume down by the channel volume per FadeTime seconds, then stopped. In: from 0, playing, up
+  // to the channel volume. Each is independent; nothing coordinates two fades of one source.
+  Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  Routine FadeInSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  // The music rotation, started by name: every 160 s of game time a new random track starts when
+  // the current one has ended; it ends for good at a check that finds the black fader shown.
+  Routine MusicListener();
+  // A dinosaur's footstep: the footsteps are shuffled in place and the first plays unless it
+  // already does.
+  void PlayFootstepDino();
+  // Lowers the music for a while; nothing in play starts it.
+  void PlaySurvivorDeadSadSong();
+  Routine SurvivorDeadSadSong();
+  // Small helpers every caller of a sound uses: skip a missing source; one random entry.
+  static void PlaySound(AudioSource* source);
+  void PlayRandomSound(const std::vector<AudioSource*>& sources);
+  float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -389,10 +389,17 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  bool HasPlayerLocation(HexPoint thisPoint) const;
+  int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 
   // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
+  // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
+  // the dinosaur, acting in the frame it starts and ending one frame later.
+  Routine Dino_SetBehaviour(CharacterObject* group);
+  // People taken from the house on a point, floored at 0 (settlement/location_damage.cpp).
+  void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
