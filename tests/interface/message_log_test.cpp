@@ -30,7 +30,7 @@ namespace fern {
 namespace {
 
 // A new small game with the opening fade over, whose texts are "{key}" for the keys the reports
-// use (so each line shows which key it looked up), and whose hub sounds exist.
+// use (so each line shows which key it looked up). The hub's clips are named as its sound fields.
 class MessageLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,16 +45,7 @@ class MessageLogTest : public ::testing::Test {
                             "hasDied", "lostpop", "popGrew", "BuildingConstructionComplete", "notPopToResearch",
                             "abandonedFound", "dinoWasDomesticated", "fullyexplored", "woodCollected"})
       LocalizationManager::instance->localizedText[key] = std::string("{") + key + "}";
-    // The hub's clips are the documents' field names; a scene without the sources gets its own.
-    for (AudioSource** source : {&m().soundClick, &m().soundInventoryFull, &m().buildingCompleteSound,
-                                 &m().notificationSound, &m().notificationFindSound})
-      if (*source == nullptr) {
-        static const char* const kNames[] = {"soundClick", "soundInventoryFull", "buildingCompleteSound",
-                                             "notificationSound", "notificationFindSound"};
-        const char* name = kNames[source - &m().soundClick];
-        *source = &play.engine().CreateObject(name, &m().object()).AddComponent<AudioSource>();
-        (*source)->clip = name;
-      }
+    ASSERT_NE(m().soundInventoryFull, nullptr) << "the scene makes the hub's sounds";
   }
 
   GameManager& m() { return play.manager(); }
