@@ -319,7 +319,7 @@ def clips_weapons():
                                           (0.12, burst(rng, 0.1, 700, 1.2, decay=0.025)),
                                           (0.12, tone(140 + 20 * k, 0.1, 0.6, 0.001, 0.03))), 0.7
     for k in range(2):
-        twang = lowpass(pluck(98 + 14 * k, 0.5, rng, 1.0, 0.993), 2500)
+        twang = highpass(lowpass(pluck(98 + 14 * k, 0.5, rng, 1.0, 0.993), 2500), 50)
         yield f"bowAttackSound_{k}", mix(0.6, (0, twang), (0.04, swing(rng, 0.3, 3000, 6500, 0.4))), 0.7
     # The catapult: creaks as it rolls, a slam when its arm is loosed, a crash where the stone falls.
     roll = shaped(lowpass(noise(0.8, rng), 160), env_adsr(n_of(0.8), 0.1, 0.2))
@@ -504,7 +504,12 @@ def clips_music():
 
 
 # --- Output ---------------------------------------------------------------------------------------------
+LOOPS = {"ambientJurassicSound", "ambientJurassicNightSound", "rainSound", "rainWithThunderstormSound"}
+
+
 def write(name, samples, peak):
+    if name not in LOOPS:  # a clip played once starts and ends at silence, without a click
+        samples = fade_edges(samples, 0.0015, 0.01)
     samples = normalize(samples, peak)
     data = b"".join(struct.pack("<h", int(round(max(-1.0, min(1.0, s)) * 32767))) for s in samples)
     with wave.open(str(OUT / f"{name}.wav"), "wb") as w:
