@@ -1356,6 +1356,11 @@ def interface():
                settle, repair, bitten, apple]
     for k, inner in enumerate(buttons):
         ui_tile(f"actionButton_{k}", inner, "parch")
+    # The marker of the pressed cell: a bright hex outline with corner ticks, white for its user to tint.
+    hexo = pts(hex_points(k=0.94))
+    sprite("hexSelection", "fx/hexSelection.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexo}" fill="#FFFFFF" fill-opacity="0.12" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>'
+           + "".join(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="4" fill="#FFFFFF"/>' for x, y in hex_points(k=0.94)))
     # The attack cursor over a dinosaur in reach.
     sprite("pointerMarker_0", "ui/attackCursor.svg", UI, UI,
            '<circle cx="24" cy="24" r="15" fill="none" stroke="#2B2419" stroke-width="6"/>'

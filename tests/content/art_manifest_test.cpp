@@ -170,7 +170,7 @@ TEST_F(ArtManifestTest, EveryInterfacePictureHasAnEntry) {
     for (const Sprite& sprite : NumberedSprites(prefix, count))
       EXPECT_NE(catalog_.Find(sprite), nullptr) << sprite.name();
   for (const char* name : {"popIcon", "starveIcon", "actionPointIcon", "levelUpMark", "disbandIcon", "splitJoinIcon",
-                           "notificationFrame", "tooltipFrame", "panelFrame", "deathSkull", "effect_10"})
+                           "notificationFrame", "tooltipFrame", "panelFrame", "hexSelection", "deathSkull", "effect_10"})
     EXPECT_NE(catalog_.Find(Sprite::Named(name)), nullptr) << name;
   // The attack cursor is a picture of its own, not the pointer's cell outline.
   const SpriteInfo* cursor = catalog_.Find(Sprite::Named("pointerMarker_0"));
