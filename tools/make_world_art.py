@@ -1224,12 +1224,18 @@ def whole_dino(kind, tamed=True):
 def interface():
     D = PARCH_DARK
     # Portraits by kind of group: 0 survivors, 1 catapult, 2..7 the tamed species.
-    ui_tile("charactersUI_0", fitted(FIG_W, FIG_H, body_picture(0, False), 36, 1) , "plain", True, 1.0)
+    # The survivor is a bust: the figure is drawn large and the canvas's lower edge cuts it at the hips.
+    bust = 1.25
+    fill, rim = UI_FRAMES["plain"]
+    sprite("charactersUI_0", "ui/charactersUI_0.svg", UI, UI,
+           f'<rect x="2.5" y="2.5" width="43" height="43" rx="9" fill="{fill}" stroke="{rim}" stroke-width="3"/>'
+           f'<g transform="translate({fmt(24 - FIG_W / 2 * bust)} {fmt(9 - 4 * bust)}) scale({bust})">{body_picture(0, False)}</g>'
+           f'<path d="M2.5,45.5 L45.5,45.5" stroke="{rim}" stroke-width="3"/>')
     cw, ch, cb = CATAPULT_ART[0]
-    ui_tile("charactersUI_1", fitted(cw, ch, cb, 34), "plain", True, 1.0)
+    ui_tile("charactersUI_1", fitted(cw, ch, cb, 36), "plain", False, 1.0)
     for i, kind in enumerate(SPECIES):
         w, h, b = whole_dino(kind)
-        ui_tile(f"charactersUI_{i + 2}", fitted(w, h, b, 36), "plain", True, 1.0)
+        ui_tile(f"charactersUI_{i + 2}", fitted(w, h, b, 38), "plain", False, 1.0)
     # Weapon icons by ToolWeaponKind, then 11 the catapult's stone and 12 a tamed beast's bite.
     stone = (f'<path d="M-8,3 Q-9,-5 -1,-7 Q8,-7 8,1 Q8,8 0,8 Q-7,8 -8,3 Z" fill="{STONE}" stroke="{INK}" stroke-width="1.4"/>'
              f'<ellipse cx="-2" cy="-3" rx="3.4" ry="2" fill="{STONE_LIGHT}"/>'
