@@ -113,7 +113,7 @@ SceneObject& BuildNotificationTemplate(Engine& engine, const MessageLogViewValue
 
   SceneObject& badge = engine.CreateObject("PopLost", &icon);
   Rect(badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {v.badgeSize, v.badgeSize});
-  Image(badge, NotificationScript::kLostColor, false);
+  Image(badge, NotificationScript::kLostColor, false, v.badgeSprite);
   SceneObject& number = engine.CreateObject("Number", &badge);
   number.AddComponent<RectTransform>().Stretch();
   Text(number, v.badgeFontSize, Color::White(), TextAlign::Center, false);

@@ -8,8 +8,8 @@
 // draws (the interface does not rotate pictures).
 //
 // Notifications: a row in the upper left; the template (kept hidden outside the canvas) is a
-// framed button with the NotificationScript, a badge (coloured square, number as child 0) and an
-// icon. The shared tooltip is a fitted dark panel whose child 0 is its text.
+// framed icon with the NotificationScript, a badge (the frame tinted by the kind's colour, the
+// number as child 0) and an icon. The shared tooltip is a fitted dark panel whose child 0 is its text.
 //
 // Made in code; every value has its default here, in canvas units (a canvas of scale 1 is laid
 // out for a screen 1920 wide).
@@ -42,10 +42,11 @@ struct MessageLogViewValues {
   Vec2 notificationAreaPosition{20.0f, -110.0f};  // top left of the row, from the upper left corner
   float notificationSize = 84.0f;
   float notificationSpacing = 10.0f;
-  Sprite notificationFrameSprite;                 // none: a plain square of the frame colour
-  Color notificationFrameColor{0.12f, 0.14f, 0.12f, 0.9f};
+  Sprite notificationFrameSprite = Sprite::Named("notificationFrame");  // none: a plain square
+  Color notificationFrameColor = Color::White();
   float notificationIconSize = 68.0f;
-  float badgeSize = 68.0f;
+  float badgeSize = 76.0f;
+  Sprite badgeSprite = Sprite::Named("notificationFrame");  // tinted by the kind's colour
   float badgeFontSize = 36.0f;
 
   // The shared tooltip, under the row.
