@@ -222,6 +222,9 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void RemoveAllNotifications();
   void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
   void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);
+  // The same about a building (its own object).
+  void SetNotificationLostPop(Location* thisLocation, int popLost);
+  void SetNotificationPopGrow(Location* thisLocation, int popLost);
   void SetNotificationHouseBuildingConstructionComplete(SceneObject* thisLocation, int iconIndex);
   void SetNotificationHouseBuildingRepairingComplete(SceneObject* thisLocation, int iconIndex);
   void SetNotificationHouseUpgradeComplete(SceneObject* thisLocation, int iconIndex);

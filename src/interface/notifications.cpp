@@ -197,6 +197,14 @@ void GameManager::SetNotificationPopGrow(SceneObject* thisLocation, int popLost)
   PostWithNumber(*this, 1, thisLocation, Localized("popGrew"), popLost);
 }
 
+void GameManager::SetNotificationLostPop(Location* thisLocation, int popLost) {
+  SetNotificationLostPop(thisLocation != nullptr ? &thisLocation->object() : nullptr, popLost);
+}
+
+void GameManager::SetNotificationPopGrow(Location* thisLocation, int popLost) {
+  SetNotificationPopGrow(thisLocation != nullptr ? &thisLocation->object() : nullptr, popLost);
+}
+
 void GameManager::SetNotificationHouseBuildingConstructionComplete(SceneObject* thisLocation, int iconIndex) {
   PostBuilding(*this, thisLocation, "BuildingConstructionComplete", iconIndex);
 }
