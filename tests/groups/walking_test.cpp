@@ -147,6 +147,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   band.isChoppingWood = true;
   band.isAutoCollectingWood = true;
   SceneObject* marker = w.m().hexPointToGo;
+  ASSERT_NE(marker, nullptr);
 
   ASSERT_EQ(band.MoveTo(P(5), false), 1);
   // The data of the first hop move at once: cells, point, action points; the work stops.
@@ -159,10 +160,8 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   EXPECT_FALSE(band.isAutoCollectingWood);
   EXPECT_TRUE(band.HasPointToGo());
   EXPECT_EQ(band.currentPositionToGo, P(5));
-  if (marker != nullptr) {
-    EXPECT_TRUE(marker->activeSelf());
-    EXPECT_EQ(marker->position(), w.Cell(P(5)).grid->position());
-  }
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_EQ(marker->position(), w.Cell(P(5)).grid->position());
 
   // The second hop 0.23 s later (11 frames of 1/45 s), then the points are spent.
   EXPECT_EQ(w.FramesUntil([&] { return band.myPoint == P(2); }), 11);
@@ -175,9 +174,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   // The figure has landed on its cell.
   EXPECT_FALSE(w.play.engine().tweens().IsTweening(band.object()));
   EXPECT_EQ(band.object().position(), w.Cell(P(2)).object().position() + w.g().characterVecCompensator);
-  if (marker != nullptr) {
-    EXPECT_TRUE(marker->activeSelf());
-  }
+  EXPECT_TRUE(marker->activeSelf());
 
   // Out of points, it is not ordered again; a later turn's points walk it on.
   EXPECT_EQ(band.MoveTo(P(5), false), 0);
@@ -186,9 +183,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   w.FramesUntil([&] { return band.canAction; });
   EXPECT_EQ(band.myPoint, P(5));
   EXPECT_FALSE(band.HasPointToGo());
-  if (marker != nullptr) {
-    EXPECT_FALSE(marker->activeSelf());
-  }
+  EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST(Walk, RefusedOrdersChangeNothing) {
