@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "common/engine/scene_object.h"
+#include "common/engine/text_mesh.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
 #include "common/engine/engine.h"
@@ -260,6 +262,18 @@ TEST(Walk, LootsTheSitesItStepsOnButNotTheStartNorCellsPassedWithoutPoints) {
   EXPECT_LE(gotFood, 249);
   EXPECT_GE(gotWood, 80);
   EXPECT_LE(gotWood, 249);
+  // The "+N" icons: food 0.25 s after the loot, wood a second later.
+  const auto iconShows = [&](int value) {
+    std::string text(1, '+');
+    text += std::to_string(value);
+    for (SceneObject* icon : w.g().ResourceIconValuesList)
+      if (icon->activeSelf() && icon->childCount() > 0)
+        if (auto* mesh = icon->child(0).GetComponent<TextMesh>(); mesh != nullptr && mesh->text == text) return true;
+    return false;
+  };
+  EXPECT_FALSE(iconShows(gotFood));
+  EXPECT_EQ(w.FramesUntil([&] { return iconShows(gotFood); }), 12);   // 0.25 s
+  EXPECT_EQ(w.FramesUntil([&] { return iconShows(gotWood); }), 45);   // 1 s more
   w.FramesUntil([&] { return band.canAction; });
   const auto& left = w.g().listofAbandonedLocations;
   EXPECT_EQ(std::count(left.begin(), left.end(), &house), 0);
