@@ -18,6 +18,7 @@
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
+#include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
@@ -135,6 +136,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- message log and notifications ---
   // --- tooltips ---
   // --- sounds and music ---
+  BuildSounds(engine, manager, managerObject);
 
   // The black fader the scene opens with, over everything.
   SceneObject& fader = engine.CreateObject("BlackFader", &canvasObject);
