@@ -18,6 +18,7 @@
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
+#include "interface/message_log_view.h"
 #include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
@@ -134,6 +135,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- tile information ---
   // --- character panel ---
   // --- message log and notifications ---
+  BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- tooltips ---
   // --- sounds and music ---
   BuildSounds(engine, manager, managerObject);

@@ -14,13 +14,4 @@ namespace fern {
 // pending: built by hub
 void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
 
-// pending: built by log
-void GameManager::SetNotificationSurvivorIsLowHealth(SceneObject* /*characterGroup*/) {}
-// pending: built by log
-void GameManager::SetNotificationUnitHasDied(SceneObject* /*thisCharacter*/) {}
-// pending: built by log
-void GameManager::SetNotificationDinoWasDomesticated(SceneObject* /*thisCharacter*/) {}
-// pending: built by log
-void GameManager::SetNotificationLostPop(Location* /*thisLocation*/, int /*value*/) {}
-
 }  // namespace fern

@@ -23,7 +23,4 @@ void GameManager::SetHideCharacterGroupInfo() {
   isNameEditing = false;
 }
 
-// pending: built by panel
-void GameManager::SetMessageNotEnoughActionPoints() {}
-
 }  // namespace fern
