@@ -251,7 +251,11 @@ TEST_F(DeathTest, PoolReuseDuringTheGapKeepsTheNewGroup) {
   ASSERT_EQ(&second, &first);
   second.GetPerkList().push_back(5);
   const std::vector<int> weapons = second.GetWeaponsAndTools();  // the new band's, ending in 3
-  play.AdvanceFrames(9);  // 0.4 s: the new band falls too
+  play.AdvanceFrames(8);
+  // The old band's fade and skull have let go of the object: the new band looks itself.
+  EXPECT_EQ(second.character1Body->GetComponent<SpriteRenderer>()->color, Color::White());
+  EXPECT_FALSE(Shown(second.DeathSkullImage));
+  play.AdvanceFrames(1);  // 0.4 s: the new band falls too
   second.currentHealth = -2;
   second.CheckAfterAction();
 
