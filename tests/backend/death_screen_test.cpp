@@ -1,8 +1,8 @@
 // What the player sees when the camp's last group falls with nobody at home: the whole play scene
-// drawn by the real renderer, the skull over the fallen group, then the screen gone to black with
-// its words and the way back to the menu.
-// With FERN_DEATH_SHOT=/path/prefix the frames are also saved (prefix-skull.png, prefix-lost.png),
-// for a person to look at.
+// drawn by the real renderer, the group's job icon, the skull over the fallen group, then the
+// screen gone to black with its words and the way back to the menu.
+// With FERN_DEATH_SHOT=/path/prefix the frames are also saved (prefix-job.png, prefix-skull.png,
+// prefix-lost.png), for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +93,11 @@ TEST(DeathScreenTest, TheLastGroupFallsAndTheScreenGoesToBlack) {
     const double before = BlackShare(platform, engine);
 
     CharacterObject& group = *groups.front();
+    group.SetCollectingWood();  // the job icon over the group
+    engine.RunFrames(2);
+    EXPECT_TRUE(group.characterActionCollectVisible->activeSelf());
+    Shoot(platform, "-job.png");
+
     group.GetHitCharacter(25);
     group.CheckAfterAction();
     engine.RunFrames(8);
