@@ -175,6 +175,11 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   AudioSource* defeatSound = nullptr;
   AudioSource* soundClick = nullptr;
   Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  // pending: built by creature (the sources the attack sequences play)
+  std::vector<AudioSource*> knifeAttackSounds, spearAttackSound, bowAttackSound, herbivoreAttackSound;
+  AudioSource *axeAttackSounds = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
+              *catapult_firingSound = nullptr, *catapult_hitSound = nullptr, *herbovireTailAttackSound = nullptr,
+              *dinoSpikedSpearHitSound = nullptr;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
   // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the

@@ -389,6 +389,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
   void DeselectAnyCharacterGroup();
+  int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);  // pending: built by walk
   // pending: built by walk (the fishing job asks for its fish cell)
   WalkableCell* GetRiverFishNearby(HexPoint thisPoint) const;
 
