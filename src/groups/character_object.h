@@ -34,6 +34,7 @@ class GameManager;
 class Location;
 class MapGenerator;
 class SceneObject;
+class WalkableCell;
 
 enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
 
@@ -392,6 +393,26 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   static Vec3 GetSecondBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
   // The four points of the hop arc from S to T with divisor k, in the order a tween takes them.
   static BezierPath HopArc(Vec3 start, Vec3 target, float divisionFactor);
+  // Orders a walk to thisPoint over the cells IsCellAccessible lets through: 1 when it started,
+  // 0 without action points, while busy (canAction clear) or with no path.
+  int MoveTo(HexPoint thisPoint, bool AutoMove);
+  // The walk: one hop (0.22 s, then 0.23 s in all) per action point; the data move at the start of
+  // each hop. Points left when the action points run out are passed at once and the destination
+  // stays pending (hasPointToGo). A walk stops early, keeping the cell it stands on, when the
+  // group ends or the next cell has been taken or closed since the path was found.
+  Routine MoveCharacter(HexPointList path, bool wasAutoMove);
+  void RemovePositionToGo();  // the pending destination and its marker dropped
+  Routine GatherResourcesFromAbandonedVillage();  // the looting of a house: food, then wood
+  void CheckForAutoTurn();    // at the end of every walk, with the auto-turn option on
+  Routine SetNextTurnByAutoTUrn();
+  // 0 NE, 1 E, 2 SE, 3 SW, 4 W, 5 NW; 0 as well for a point that is no neighbour.
+  int GetDirectionOfTheMovementBetweenTwoPoins(HexPoint pointA, HexPoint pointB) const;
+  void UpdateCharacterAfterMove() {}
+  int GetWoodInNumber() const { return 0; }
+  int GetMaterialsNumber() const { return 0; }
+  int GetToolsNumber() const { return 0; }
+  int GetSpecialMaterials() const { return 0; }
+  void SpendResources(int, int, int, int) {}
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
 
@@ -426,6 +447,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   bool hasCatapultStoneRest = false;
 
   // ----- private: walking and looting -----
+  void LootAbandonedSite(HexPoint thisPoint);
+  void StepSound(const WalkableCell& entered);
+  void HurtBySpikedSpears();
 
   // ----- private: creature step and push-back -----
 

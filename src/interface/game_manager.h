@@ -16,6 +16,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
 #include "frontend/new_game_settings.h"
 #include "settlement/research.h"
 #include "world/scene_values.h"
@@ -145,10 +146,14 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool IsNightTime() const;
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
+  bool IsNotSetToExtraAction() const;  // true while an extra mode is on (the name says the opposite)
+  void DisableAnyExtraMode();          // the five flags cleared, the split or join cells hidden
+  void SetHideCharacterGroupInfo();    // the character panel hidden, name editing over
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
 
   // ----- Character panel (interface/character_panel.cpp) -----
+  void SetMessageNotEnoughActionPoints();  // "notEnoughAP" in the message log
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
@@ -160,6 +165,20 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void SetNotificationLostPop(Location* thisLocation, int value);
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
+  AudioSource* pickFishSound = nullptr;
+  AudioSource* chopWoodSound = nullptr;
+  AudioSource* miningSound = nullptr;
+  AudioSource* notificationSound = nullptr;
+  AudioSource* itemFoundSound = nullptr;
+  AudioSource* dinoSpikedSpearHitSound = nullptr;
+  AudioSource* catapult_movingSound = nullptr;
+  AudioSource* dinoFootstepSmallSounds = nullptr;
+  std::vector<AudioSource*> primitivesSounds;
+  std::vector<AudioSource*> moveSounds;
+  std::vector<AudioSource*> moveHighVegetationSounds;
+  std::vector<AudioSource*> dinoFootstepSounds;
+  void PlayFootstepDino();  // the first of the shuffled dinosaur footsteps, unless it plays
+
   // pending: built by creature (the sources the deaths, tamings and the lose sequence play)
   std::vector<AudioSource*> MusicSoundTracks;
   AudioSource* currentMusicPlaying = nullptr;
@@ -178,10 +197,17 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // pending: built by creature (the sources the attack sequences play)
   std::vector<AudioSource*> knifeAttackSounds, spearAttackSound, bowAttackSound, herbivoreAttackSound;
   AudioSource *axeAttackSounds = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
-              *catapult_firingSound = nullptr, *catapult_hitSound = nullptr, *herbovireTailAttackSound = nullptr,
-              *dinoSpikedSpearHitSound = nullptr;
+              *catapult_firingSound = nullptr, *catapult_hitSound = nullptr, *herbovireTailAttackSound = nullptr;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
   // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
   // defeat sound plays or the fader is up does nothing.
   void SetLosePanel();

@@ -188,6 +188,17 @@ void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius, 
 void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, const View& view, Sink& sink) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   const Affine world = Compose(parent, object);
+  if (const float reach = object.drawReach(); reach > 0) {
+    // The largest stretch of the world matrix bounds how far the reach lands in the world.
+    float stretch = 0;
+    for (const auto& row : world.m) stretch = std::max(stretch, std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]));
+    const float r = reach * stretch;
+    if (world.t.x + r < view.minX || world.t.x - r > view.maxX || world.t.y + r < view.minY ||
+        world.t.y - r > view.maxY) {
+      ++sink.stats.skippedSubtrees;
+      return;
+    }
+  }
   WalkComponents(object, world, view, sink);
   WalkChildren(object, world, 0, object.childCount(), view, sink);
 }
@@ -373,6 +384,7 @@ void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) cons
     Sink& sink = sinks_[u];
     packedFits_ = packedFits_ && sink.packedFits;
     stats_.culled += sink.stats.culled;
+    stats_.skippedSubtrees += sink.stats.skippedSubtrees;
     for (Key k : sink.keys) {
       k.unit = static_cast<std::uint32_t>(u);
       keys_.push_back(k);

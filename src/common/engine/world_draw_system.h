@@ -14,7 +14,8 @@
 // a half turn about y) draws the picture flipped; a turn about x (the tilted figures) shortens it.
 //
 // Culling: items whose box lies wholly outside the camera's view, widened by `cullMargin` world
-// units, are left out.
+// units, are left out; so is the whole subtree of an object with a draw reach
+// (SceneObject::SetDrawReach) whose position lies farther than that reach outside the view.
 //
 // Threads: a root with a great many children (the world object over its cells) is walked in runs
 // of children on a few worker threads; the walk only reads the scene, and the runs' items are
@@ -47,7 +48,8 @@ class WorldDrawSystem : public EngineSystem {
   // What the last frame did (for tests and the frame statistics).
   struct Stats {
     std::size_t drawn = 0;
-    std::size_t culled = 0;
+    std::size_t culled = 0;           // items outside the view
+    std::size_t skippedSubtrees = 0;  // objects whose draw reach lies outside the view, unwalked
   };
   Stats lastStats() const { return stats_; }
 

@@ -85,7 +85,9 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   };
   std::vector<SceneObject*> objects(10, nullptr);
   for (const Entry& e : entries) {
-    SpriteRenderer& sr = Sprite("o" + std::to_string(e.id), {}, objects[e.parentId]);
+    std::string name = "o";  // built in steps: GCC 12 warns falsely on "o" + std::to_string here
+    name += std::to_string(e.id);
+    SpriteRenderer& sr = Sprite(name, {}, objects[e.parentId]);
     sr.SetSortingLayerName(e.layer);
     sr.sortingOrder = e.order;
     sr.color.r = e.id / 100.f;
@@ -215,6 +217,33 @@ TEST_F(WorldDrawTest, CullsOutsideTheViewWithAMargin) {
   EXPECT_NE(std::find(moved.begin(), moved.end(), 3), moved.end());  // (12, 0) is now in the middle
   system_.cullMargin = 100;
   EXPECT_EQ(Order().size(), std::size(cases));
+}
+
+// An object with a draw reach is skipped whole when its position lies farther than the reach (in
+// world units, after its scale) outside the view, even if a child would have shown; nearer, its
+// subtree is walked as usual. The view reaches x = 8.9 at the right.
+TEST_F(WorldDrawTest, SkipsASubtreeWhoseReachLiesOutsideTheView) {
+  system_.cullMargin = 0;
+  struct Case {
+    float x, reach, scale;
+    bool walked;
+  };
+  const Case cases[] = {
+      {11.5f, 2, 1, false}, {10.5f, 2, 1, true}, {11.5f, 2, 2, true},  // twice the scale, twice the reach
+      {11.5f, 0, 1, true},                                             // no reach: always walked
+  };
+  SceneObject* previous = nullptr;
+  for (const Case& c : cases) {
+    if (previous != nullptr) previous->SetActive(false);
+    SceneObject& cell = engine_.CreateObject("cell");
+    cell.SetLocalPosition({c.x, 0, 0});
+    cell.SetLocalScale({c.scale, c.scale, 1});
+    cell.SetDrawReach(c.reach);
+    Sprite("inView", {-6 / c.scale, 0, 0}, &cell);  // lands at x - 6, inside the view
+    EXPECT_EQ(Draw().items.size(), c.walked ? 1u : 0u) << "x " << c.x << " reach " << c.reach;
+    EXPECT_EQ(system_.lastStats().skippedSubtrees, c.walked ? 0u : 1u);
+    previous = &cell;
+  }
 }
 
 TEST_F(WorldDrawTest, PlacesByTheWorldTransformSizeAndPivot) {
