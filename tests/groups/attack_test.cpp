@@ -4,11 +4,16 @@
 // then 0.1 s (5 frames); flights last d x 0.15 s (the stone d x 0.22 s) from their launch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/engine/audio_source.h"
+#include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
+#include "common/engine/headless_platform.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/text_mesh.h"
 #include "common/engine/tween.h"
@@ -310,6 +315,93 @@ TEST_F(AttackTest, FacingOnCellsOfEqualX) {
   left.AttackNearDino(right.myPoint);
   EXPECT_FALSE(Turned(left.SurvivorChar));
   EXPECT_TRUE(Turned(right.Herbivore1));
+}
+
+// Every attack source of the hub, each with its own clip: an array's entries are "<field>_<n>".
+class AttackSoundTest : public AttackTest {
+ protected:
+  void SetUp() override {
+    AttackTest::SetUp();
+    GameManager& m = play.manager();
+    m.knifeAttackSounds = {Source("knife_0"), Source("knife_1")};
+    m.spearAttackSound = {Source("spear_0"), Source("spear_1")};
+    m.bowAttackSound = {Source("bow_0"), Source("bow_1")};
+    m.herbivoreAttackSound = {Source("dinoBite_0"), Source("dinoBite_1")};
+    m.axeAttackSounds = Source("axe");
+    m.clubAttackSounds = Source("club");
+    m.pickaxeAttackSounds = Source("pickaxe");
+    m.catapult_firingSound = Source("catapultFiring");
+    m.catapult_hitSound = Source("catapultHit");
+    m.herbovireTailAttackSound = Source("tail");
+    play.game().audio().ClearEvents();
+  }
+  AudioSource* Source(const std::string& clip) {
+    AudioSource& source = play.engine().CreateObject("sound " + clip).AddComponent<AudioSource>();
+    source.clip = clip;
+    return &source;
+  }
+  // The clips played so far, in order.
+  std::vector<std::string> Played() {
+    std::vector<std::string> clips;
+    for (const auto& e : play.game().audio().events())
+      if (e.kind == HeadlessAudioDevice::Event::Kind::Play) clips.push_back(e.clip);
+    return clips;
+  }
+};
+
+TEST_F(AttackSoundTest, EachWeaponSoundsWithTheThirdFigure) {
+  struct Case {
+    int weapon;
+    std::vector<std::string> oneOf;  // empty: silent
+  };
+  const Case cases[] = {{kKnife, {"knife_0", "knife_1"}}, {1, {"axe"}},       {5, {"axe"}},
+                        {4, {"club"}},                    {7, {"club"}},      {9, {"pickaxe"}},
+                        {10, {"pickaxe"}},                {kSpear, {"spear_0", "spear_1"}},
+                        {6, {"spear_0", "spear_1"}},      {kBow, {"bow_0", "bow_1"}},
+                        {kBoomerang, {}}};
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "weapon " << c.weapon);
+    const HexPoint from{-8 + row, -6}, at{-8 + row, -5};
+    ++row;
+    CharacterObject& band = Put(GroupMade::Survivors, from, c.weapon);
+    Dinosaur(at);
+    play.game().audio().ClearEvents();
+    band.CavemanAttackAnimation(at);
+    // The figures follow each other 0.05 to 0.1 s apart: the third starts 3 to 5 frames after the
+    // second, which starts 3 to 5 frames after the first.
+    play.AdvanceFrames(5);
+    EXPECT_TRUE(Played().empty());
+    play.AdvanceFrames(5);
+    const std::vector<std::string> played = Played();
+    if (c.oneOf.empty()) {
+      EXPECT_TRUE(played.empty());
+    } else {
+      ASSERT_EQ(played.size(), 1u);
+      EXPECT_NE(std::find(c.oneOf.begin(), c.oneOf.end(), played.front()), c.oneOf.end()) << played.front();
+    }
+  }
+}
+
+TEST_F(AttackSoundTest, CatapultFiresAtOnceAndSoundsItsHitOnLanding) {
+  CharacterObject& catapult = Put(GroupMade::Catapult, {-2, -3});
+  CharacterObject& dino = Dinosaur({0, -3});
+  catapult.AttackWithCatapultAtDino(dino.myPoint);
+  play.AdvanceFrames(1);
+  EXPECT_EQ(Played(), std::vector<std::string>{"catapultFiring"});
+  play.AdvanceFrames(20);  // two cells: 0.44 s of flight
+  EXPECT_EQ(Played(), (std::vector<std::string>{"catapultFiring", "catapultHit"}));
+}
+
+TEST_F(AttackSoundTest, DinosaurBlowsBiteAndAHerbivoreTwoSwingsItsTail) {
+  CharacterObject& band = Put(GroupMade::Survivors, {4, -4}, kBoomerang);
+  CharacterObject& dino = Dinosaur({5, -4}, /*herbivore2*/ 2);
+  dino.DinoHerbivoreAttackPlayer(&band.object());
+  play.AdvanceFrames(1);
+  EXPECT_EQ(Played(), std::vector<std::string>{"tail"});
+  play.AdvanceFrames(kBlowFrame - 1);
+  ASSERT_EQ(Played().size(), 2u);
+  EXPECT_EQ(Played()[1].rfind("dinoBite_", 0), 0u);
 }
 
 // ===== The dinosaur's attack =====
