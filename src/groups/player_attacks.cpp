@@ -60,6 +60,7 @@ void CharacterObject::SpendActionPointsOfAttack() {
   } else {
     actionPoints = 0;
   }
+  RefreshActionPointsUI();  // the marker greys at once, even if the blow never comes
 }
 
 void CharacterObject::SetMarkedByPlayerAttack() {
