@@ -441,7 +441,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
   void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
   void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group
-  // The dinosaur attack's steps 3 to 5, shared by the leap.
+  // The dinosaur's blow, the strike back and both death checks, shared by the leap.
   Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
   Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
   bool hasCatapultStoneRest = false;

@@ -317,6 +317,37 @@ TEST_F(AttackTest, FacingOnCellsOfEqualX) {
   EXPECT_TRUE(Turned(right.Herbivore1));
 }
 
+TEST_F(AttackTest, ThePanelFollowsOnlyTheSelectedAttackerWhileItStands) {
+  struct Case {
+    const char* what;
+    bool selected;
+    int attackerHealth;
+    bool shown;
+  };
+  const Case cases[] = {{"selected", true, 20, true},
+                        {"another group selected", false, 20, false},
+                        {"selected, killed by the strike back", true, 1, false}};
+  SceneObject& panel = play.engine().CreateObject("character panel");
+  play.manager().CharacterPanel = &panel;
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HexPoint from{5, 2 * row - 4}, at{6, 2 * row - 4};
+    ++row;
+    CharacterObject& band = Put(GroupMade::Survivors, from, kSpear);
+    CharacterObject& other = Put(GroupMade::Survivors, {from.x - 2, from.y}, kSpear);
+    Dinosaur(at, /*carnivore3*/ 8);
+    band.currentHealth = c.attackerHealth;
+    generator().selectedCharacterGroup = c.selected ? &band : &other;
+    band.AttackNearDino(at);
+    play.AdvanceFrames(kAfterBlowFrame - 1);
+    panel.SetActive(false);
+    play.AdvanceFrames(1);
+    EXPECT_EQ(panel.activeSelf(), c.shown);
+    play.AdvanceFrames(10);
+  }
+}
+
 // Every attack source of the hub, each with its own clip: an array's entries are "<field>_<n>".
 class AttackSoundTest : public AttackTest {
  protected:
