@@ -18,6 +18,8 @@
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
+#include "interface/message_log_view.h"
+#include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
@@ -133,8 +135,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- tile information ---
   // --- character panel ---
   // --- message log and notifications ---
+  BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- tooltips ---
   // --- sounds and music ---
+  BuildSounds(engine, manager, managerObject);
 
   // The black fader the scene opens with, over everything.
   SceneObject& fader = engine.CreateObject("BlackFader", &canvasObject);

@@ -374,6 +374,8 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   Routine SetCatapultAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint);
   bool IsRunningAnimation() const { return isRunningAnimation; }  // a catapult stone is in flight
   bool GetIsMoveLeftOrRight() const { return isMoveLeftOrRight; }
+  // Which life of this pooled object the group is in: a wait that outlives the group sees it change.
+  int GetLifeNumber() const { return groupEndsCount; }
 
   // ----- Walking and looting (groups/walking.cpp) -----
   // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
@@ -415,6 +417,26 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SpendResources(int, int, int, int) {}
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
+  // One step of a non-player group onto a neighbour that the caller's own path rule accepted (the
+  // step tests nothing about the cell). The data move at once (an action point, the cells'
+  // IsOcupied, myPoint), the figure hops there in 0.22 s, then the cell acts on the dinosaur:
+  // trampling, eating, spikes, building damage, and a raptor with points left decides again.
+  // A step to the group's own cell does nothing. A step whose dinosaur ended during the hop does
+  // nothing more once the hop is over.
+  void MoveZombieGroup(HexPoint thisPoint);
+  Routine SetMoveZombieGroup(HexPoint thisPoint);
+  // The trampled group is set aside onto pushToPoint by characterAttacking: its data at once, its
+  // figure 0.18 s later, 1 health of damage, the work stopped and an abandoned house on the landing
+  // cell looted. A group the trampling killed loots nothing.
+  void GetPushBack(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  Routine GetPushBackByForce(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  // Where a trampled group on fromPoint may go: its neighbours in HexDirection order that the
+  // player's walkability rule accepts, less notThisPoint (the cell the dinosaur came from).
+  HexPointList GetRandomPointPushedByDino(HexPoint notThisPoint, HexPoint fromPoint);
+  // A push target by a walk direction code (0 NorthEast, 1 East, 2 SouthEast, 3 SouthWest, 4 West,
+  // 5 NorthWest): a random one of that neighbour and the two beside it that are walkable and hold no
+  // dinosaur, else the opposite neighbour untested; a code outside 0..5 gives the SouthWest one.
+  HexPoint GetRandomPointPushedByDino(HexPoint fromPoint, int direction);
 
  private:
   // ----- private: damage, death and removal -----
@@ -423,6 +445,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int groupEndsCount = 0;
   void PlayDyingSound();
   void ShowBloodPuddle();
+  void FadePart(SceneObject* part, bool darken, bool vanish);
 
   // ----- private: work, healing and upkeep -----
   void ShowJobIcon(int jobIndex);

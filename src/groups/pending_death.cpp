@@ -14,25 +14,4 @@ namespace fern {
 // pending: built by hub
 void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
 
-// pending: built by log
-void GameManager::SetNotificationSurvivorIsLowHealth(SceneObject* /*characterGroup*/) {}
-// pending: built by log
-void GameManager::SetNotificationUnitHasDied(SceneObject* /*thisCharacter*/) {}
-// pending: built by log
-void GameManager::SetNotificationDinoWasDomesticated(SceneObject* /*thisCharacter*/) {}
-// pending: built by log
-void GameManager::SetNotificationLostPop(Location* /*thisLocation*/, int /*value*/) {}
-
-// pending: built by creature
-Routine GameManager::FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound) {
-  if (audioSource == nullptr) co_return;
-  const float volume = typeOfSound == 3 ? musicFxVolume : typeOfSound == 2 ? ambientFxVolume : soundFxVolume;
-  while (audioSource->volume() > 0.0f) {
-    audioSource->SetVolume(audioSource->volume() - volume * engine().time().deltaTime / FadeTime);
-    co_await NextFrame();
-  }
-  audioSource->SetVolume(0.0f);
-  audioSource->Stop();
-}
-
 }  // namespace fern

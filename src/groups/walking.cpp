@@ -56,6 +56,7 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
     co_return;
   }
   const HexPoint destination = path[pathNumber];
+  const int life = GetLifeNumber();
 
   for (const HexPoint point : path) {
     currentPositionToGo = destination;
@@ -104,8 +105,12 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
 
       co_await WaitSeconds(kStepSeconds);
       // Ended (or handed to a new group by the pool) during the hop: the walk is over and the
-      // object, whatever it is now, is left alone.
-      if (!isCharacterGroupActive || myPoint != point) co_return;
+      // object, whatever it is now, is left alone. Pushed off its path meanwhile, it stays there.
+      if (!isCharacterGroupActive || GetLifeNumber() != life) co_return;
+      if (myPoint != point) {
+        canAction = true;
+        co_return;
+      }
 
       if (generator->HasAbandonedLocation(myPoint)) LootAbandonedSite(myPoint);
       if (isDino && generator->HasSpikedSpears(myPoint)) {

@@ -153,51 +153,157 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
 
   // ----- Character panel (interface/character_panel.cpp) -----
-  void SetMessageNotEnoughActionPoints();  // "notEnoughAP" in the message log
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
-  // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
+  // The message log: a scrolling console of one-line reports, about the last fifty kept. Each
+  // SetMessage... builds its line from localized keys and colour markup and appends it; the
+  // console is not saved. Notifications: pooled icons in NotificationArea, one per event of the
+  // turn, each with a badge or an icon, a tooltip, a camera jump on click and a right click to
+  // dismiss; the next turn's RemoveAllNotifications frees them all. Objects passed to the senders
+  // are the scene objects the notice is about (a group's or a building's own object); the camera
+  // jump goes to that object's local position as it was when posted. Without a console text
+  // (headless) the lines still collect; without an area or template no notice is drawn.
+  // (The class keywords below declare these types in the namespace, in this section alone.)
+  SceneObject* ConsolePanel = nullptr;
+  class UiText* ConsoleText = nullptr;
+  class ScrollView* ConsoleTextScrollRect = nullptr;
+  SceneObject* ButtonToggleConsole = nullptr;  // its child 0 is the arrow
+  SceneObject* NotificationArea = nullptr;     // the icons, in child order
+  SceneObject* notificationTemplate = nullptr; // carries a NotificationScript
+  SpriteTable notificationSprites = NumberedSprites("notification", 5);  // kinds 3..7
+  SceneObject* TooltipNotification = nullptr;  // its child 0 is the text
+  std::string consoleLines;                    // the console's text when there is no ConsoleText
+
+  // Console.
+  static constexpr int kConsoleMaxLines = 50;
+  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);
+  void AppendConsoleLine(std::string textToAdd);  // starts the routine above on the hub
+  const std::string& ConsoleTextValue() const;    // the console's whole text
+  void ToogleConsole();
+
+  // The message family (interface/message_log.cpp).
+  void SetMessageNotEnoughActionPoints();
+  void SetMessageYourEncampmentPillage();
+  void SetMessageNoFuel(bool isAnElectricCar);
+  void SetMessageInventoryIsFull();
+  void SetMessageItemConsumed(const std::string& itemName);
+  void SetMessageNotEnoughResources();
+  void SetMessageNoCharsWithFirearms();
+  void SetMessageNotEnoughAmmo();
+  void SetMessageCarTurnedWreck();
+  void SetMessageLowHealth(int indexOfCharacter, const std::string& characterName);
+  void SetMessageCharacterKilled(int indexOfCharacter, const std::string& characterName, int typeOfDeath);
+  void SetMessageScrappedItem(const std::string& itemName, int wood, int materials, int tools, int xmaterials);
+  void SetMessageCantScrapThatItem();
+  void SetMessageFenceRequireWire();
+  void SetMessageItsAlreadyBuildingABuilding();
+  void SetMessageCantRepairBuildingUnderAttack();
+  void SetMessageBuildingCompleted(int buildingNumber);
+  void SetMessageAlreadyChoppingWood();
+  void SetMessageAlreadySearching();
+  void SetMessageCantCollectWoodInventoryIsFull();
+  void SetMessageCollectNumberOfWood(int woodNumber);
+  void SetMessageResourcesWereStorage();
+  void SetMessageCarSeatsOutOfLimit(int numberOfSurvivors, int seatsCapacity);
+  void SetMessageCharacterGotMutation(const std::string& characterName);
+  void SetMessageSurvivorWasFound();
+  void SetMessageCharacterHasEquipmentAboutToBreak(const std::string& characterName);
+  void SetMessageEquippedWeaponBroke(const std::string& characterName);
+  void SetMessageEquippedClothBroke(const std::string& characterName);
+  void SetMessageEquippedHelmetBroke(const std::string& characterName);
+  void SetMessageEquippedAcessoryBroke(const std::string& characterName);
+  void SetMessageSurvivorsSeatchForLoot();
+  void SetMessagePriestHealderEveryone();
+  // Buildings 0..14 by number; any other number gives an empty text.
+  std::string GetBuildingNameByIndex(int buildingNumber) const;
+  std::string GetBuildingDescByIndex(int buildingNumber) const;
+
+  // Notifications (interface/notifications.cpp).
+  class NotificationScript* CreateNotificationOrReUseAndReturn();
+  NotificationScript* ReturnNoActivatedNotifications() const;
+  void RemoveAllNotifications();
+  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
+  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);
+  void SetNotificationHouseBuildingConstructionComplete(SceneObject* thisLocation, int iconIndex);
+  void SetNotificationHouseBuildingRepairingComplete(SceneObject* thisLocation, int iconIndex);
+  void SetNotificationHouseUpgradeComplete(SceneObject* thisLocation, int iconIndex);
   void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
   void SetNotificationUnitHasDied(SceneObject* thisCharacter);
+  void SetNotificationNoPopToResearch();
+  void SetNotificationFoundAbandonedVillage(SceneObject* thisLocation);
+  void SetNotificationEncampmentRaided(SceneObject* thisLocation);
   void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
-  void SetNotificationLostPop(Location* thisLocation, int value);
+  void SetNotificationFoundNewItem(SceneObject* thisCharacter);
+  void SetNotificationCarTurnedWreck(SceneObject* characterGroup);
+  void SetNotificationConstructionComplete(SceneObject* location);
+  void SetNotificationZombieInRange(SceneObject* thisLocation);
+  void SetNotificationNewLocationFound(SceneObject* thisLocation);
+  void SetNotificationIsFullyExplored(SceneObject* characterGroup);
+  void SetNotificationFoundNewSurvivor(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationSurvivorIsStarving(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationSurvivorIsHighRadLevel(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationNewItemSchematiLearned(SceneObject* characterGroup, const std::string& itemName);
+  void SetNotificationItemThatWasCraft(SceneObject* thisLocation, const std::string& itemName);
+  // A player group's first sight of an abandoned site: its notice, then the find sound. The
+  // scene hooks it to MapGenerator::onFoundAbandonedSite.
+  void OnFoundAbandonedSite(class AbandonedLocation& site);
+
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
-  AudioSource* pickFishSound = nullptr;
-  AudioSource* chopWoodSound = nullptr;
-  AudioSource* miningSound = nullptr;
-  AudioSource* notificationSound = nullptr;
-  AudioSource* itemFoundSound = nullptr;
-  AudioSource* dinoSpikedSpearHitSound = nullptr;
-  AudioSource* catapult_movingSound = nullptr;
-  AudioSource* dinoFootstepSmallSounds = nullptr;
-  std::vector<AudioSource*> primitivesSounds;
-  std::vector<AudioSource*> moveSounds;
-  std::vector<AudioSource*> moveHighVegetationSounds;
-  std::vector<AudioSource*> dinoFootstepSounds;
-  void PlayFootstepDino();  // the first of the shuffled dinosaur footsteps, unless it plays
-
-  // pending: built by creature (the sources the deaths, tamings and the lose sequence play)
+  // The sources of the three volume channels, made in code under the hub (interface/
+  // music_and_sound.cpp, BuildSounds); each clip is named as its field, an array's entries as
+  // "<field>_<n>". Any of them may be missing headless: the sound calls below skip a missing
+  // source, and a test may leave them all out. dinoSleeping and dinoSleepingSmall (above) are
+  // sound effects too.
+  // Music: one track is current at a time (none at first).
   std::vector<AudioSource*> MusicSoundTracks;
   AudioSource* currentMusicPlaying = nullptr;
-  AudioSource* ambientJurassicSound = nullptr;
-  AudioSource* ambientJurassicNightSound = nullptr;
-  AudioSource* herbovireDyingSound = nullptr;
-  AudioSource* carnivore1DyingSound = nullptr;
-  AudioSource* carnivore2DyingSound = nullptr;
-  AudioSource* carnivore3DyingSound = nullptr;
-  AudioSource* fireHitSound = nullptr;
-  AudioSource* firestartSound = nullptr;
-  AudioSource* dinoDomesticatedSound = nullptr;
-  AudioSource* defeatSound = nullptr;
-  AudioSource* soundClick = nullptr;
+  // Ambient loops.
+  AudioSource *ambientJurassicSound = nullptr, *ambientJurassicNightSound = nullptr, *rainSound = nullptr,
+              *rainWithThunderstormSound = nullptr;
+  // Sound effects.
+  AudioSource *soundClick = nullptr, *soundInventoryFull = nullptr, *pickFishSound = nullptr,
+              *pickBushFruitSound = nullptr, *notificationSound = nullptr, *notificationFindSound = nullptr,
+              *dinoSpikedSpearHitSound = nullptr, *buildingCompleteSound = nullptr,
+              *researchCompleteSound = nullptr, *herbovireTailAttackSound = nullptr,
+              *herbovireDyingSound = nullptr, *chopWoodSound = nullptr, *itemFoundSound = nullptr,
+              *itemThrowAwaySound = nullptr, *equipItemSound = nullptr, *mutantScreamSound = nullptr,
+              *dinoFootstepSmallSounds = nullptr, *ritualSound = nullptr, *recruitSound = nullptr,
+              *removeVegetationSound = nullptr, *fireHitSound = nullptr, *firestartSound = nullptr,
+              *axeAttackSounds = nullptr, *catapult_movingSound = nullptr, *catapult_firingSound = nullptr,
+              *catapult_hitSound = nullptr, *carnivore1DyingSound = nullptr, *carnivore2DyingSound = nullptr,
+              *carnivore3DyingSound = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
+              *miningSound = nullptr, *razeSound = nullptr, *dinoDomesticatedSound = nullptr,
+              *defeatSound = nullptr, *introSound = nullptr;
+  std::vector<AudioSource*> herbivoreAttackSound, thunderSounds, moveSounds, moveHighVegetationSounds,
+      farmHarvestSound, dinoFootstepSounds, knifeAttackSounds, spearAttackSound, primitivesSounds,
+      bowAttackSound;
+
+  // The channel volumes reach the sources: each setter writes its channel's volume into every
+  // source of that channel (run at the scene's start and when a slider moves).
+  void SetSoundVolume();
+  void SetAmbientVolume();
+  void SetMusicVolume();
+  // The fades, by SoundChannel (3 music, 2 ambient, else sound effects). Out: from the source's
+  // volume down by the channel volume per FadeTime seconds, then stopped. In: from 0, playing, up
+  // to the channel volume. Each is independent; nothing coordinates two fades of one source.
   Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
-  // pending: built by creature (the sources the attack sequences play)
-  std::vector<AudioSource*> knifeAttackSounds, spearAttackSound, bowAttackSound, herbivoreAttackSound;
-  AudioSource *axeAttackSounds = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
-              *catapult_firingSound = nullptr, *catapult_hitSound = nullptr, *herbovireTailAttackSound = nullptr;
+  Routine FadeInSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  // The music rotation, started by name: every 160 s of game time a new random track starts when
+  // the current one has ended; it ends for good at a check that finds the black fader shown.
+  Routine MusicListener();
+  // A dinosaur's footstep: the footsteps are shuffled in place and the first plays unless it
+  // already does.
+  void PlayFootstepDino();
+  // Lowers the music for a while; nothing in play starts it.
+  void PlaySurvivorDeadSadSong();
+  Routine SurvivorDeadSadSong();
+  // Small helpers every caller of a sound uses: skip a missing source; one random entry.
+  static void PlaySound(AudioSource* source);
+  void PlayRandomSound(const std::vector<AudioSource*>& sources);
+  float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
   // The building panels as far as a click on the map opens and closes them
@@ -214,6 +320,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
   void PressContinueToMainMenu();    // the lose screen's continue button
   Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -1,7 +1,5 @@
 // Stand-ins for hub operations other parts of the interface build, so the click handler and the
 // walk run before those land. Each goes when its owner's work is merged.
-#include "common/engine/audio_source.h"
-#include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
@@ -23,17 +21,6 @@ void GameManager::DisableAnyExtraMode() {
 void GameManager::SetHideCharacterGroupInfo() {
   if (CharacterPanel != nullptr) CharacterPanel->SetActive(false);
   isNameEditing = false;
-}
-
-// pending: built by panel
-void GameManager::SetMessageNotEnoughActionPoints() {}
-
-// pending: built by creature
-void GameManager::PlayFootstepDino() {
-  engine().random().Shuffle(dinoFootstepSounds);
-  if (!dinoFootstepSounds.empty() && dinoFootstepSounds.front() != nullptr &&
-      !dinoFootstepSounds.front()->isPlaying())
-    dinoFootstepSounds.front()->Play();
 }
 
 }  // namespace fern

@@ -444,6 +444,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
   // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
   void SetFireBurning(HexPoint firePoint, int burnTime);
+  // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
+  // the dinosaur, acting in the frame it starts and ending one frame later.
+  Routine Dino_SetBehaviour(CharacterObject* group);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
