@@ -17,6 +17,7 @@
 #include "frontend/localization_manager.h"
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
+#include "interface/lose_panel.h"
 #include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
@@ -144,6 +145,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   black.color = Color::Black();
   black.raycastTarget = false;
   manager.BlackFader = &fader;
+  BuildLoseScreen(engine, fader, manager);
 
 }
 

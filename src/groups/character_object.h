@@ -30,6 +30,7 @@
 namespace fern {
 
 class GameManager;
+class Location;
 class MapGenerator;
 class SceneObject;
 
@@ -280,15 +281,58 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void GetLightningStruke() {}                                 // nothing drives the thunderbolt
 
   // ----- Damage, death and removal (groups/damage.cpp, groups/removal.cpp) -----
+  // Damage rules: each hits the target (GetHitCharacter) and returns what it dealt, for the caller's
+  // hit number. None removes the dead: the caller follows every hit with the target's
+  // CheckAfterAction. Health has no floor.
+  void GetHitCharacter(int damage);  // player groups post the low-health (1..3) or died (<= 0) notice
+  int SetSurvivorAttackDino(CharacterObject* targetChar, bool rangedAttack);  // hunting, +5 with perk 4
+  int SetDinoAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn);  // one draw
+  int GetDinosaurAttackValue();                                        // by kind, one draw
+  int SetSurvivorAttackSurvivor(CharacterObject* targetCharacterGroup, bool isPlayerTurn);  // fighting
+  int SetDinoStampedCaveman(CharacterObject* targetCharacterGroup);    // a push-back: 1
+  void SetZombieAttackDefenses(Location* thisCamp);                    // nothing calls these three
+  void SetMutantSoldierAttackDefenses(Location* thisCamp);
+  int ZombieGroupTakeDamageFromDefences(Location* thisEncampment, CharacterObject* targetCharacterGroup);
+  // Other effects of a dinosaur.
+  void EatPopulation();        // a carnivore on a player house: heals 3..7, the house loses a person
+  void SetToSleep(bool value);  // the sleeping effect shows only over a dinosaur rig
+  void SetHitByFire();          // a random 60..79 shown; health untouched; nothing drives it
+  // The death check every hit is followed by. Acts once per life: a group already off the map
+  // (dead, disbanded or emptied) is left alone.
+  void CheckAfterAction();
+  void SetRemoveThisCharacter();              // disbands the group: no skull, blood, sound or carcass
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
-  void SetToSleep(bool value);
-  void GetHitCharacter(int damage);
-  void CheckAfterAction();
-  int SetDinoStampedCaveman(CharacterObject* targetCharacterGroup);
+  Routine SetDeathSkullAnimation();           // the skull shrinks in and fades, 1 s
 
   // ----- Work, healing and upkeep (groups/work.cpp) -----
-  void DinoConsumeMeat();
+  // Starting a job sets its flag and shows its icon (the last job started shows); it costs
+  // nothing and clears no other flag.
+  void SetCollectingWood();  // also the automatic wood flag
+  void SetFishing();
+  void SetMining();
+  void SetRepairing();
+  void GetIntimidated();     // a dinosaur: 10 turns of fear, the fear icon
+  // The yield of each end of turn (the turn's work step decides who works).
+  void CollectWoodAccordingToNumberOfCharacters();
+  void CollectFoodFromFishing();
+  void CollectFromMining();
+  void SetRepairingSuccess();  // only with 5 wood or more in stock
+  void HealFromHouse(int value);
+  void HealFromSleepDino();
+  void IncreaseDomestication();  // a wild dinosaur on a sound beast pit; joins at 10
+  // Eating and healing on demand (the eat handlers).
+  void HealThisChar(int value);
+  void DinoPlayerConsumeMeat();  // a tamed dinosaur's meal from the carcass on its cell
+  void DinoConsumeMeat();        // a wild carnivore's meal, which heals it 10..19
+  // The localized species name; "" for a kind outside 0..8.
+  std::string GetDinoName() const;
+  void SetJerryCanFireHere(HexPoint thisPoint);  // nothing calls it
+  // Item and mutant leftovers that do nothing (or, for the last, only redraw the marker).
+  void ConsumeItem(int characterConsuming, int ItemID) { (void)characterConsuming, (void)ItemID; }
+  void RestoreHP(int characterNumber, int HPToRestore) { (void)characterNumber, (void)HPToRestore; }
+  void RestoreHP(int hpToRestore) { (void)hpToRestore; }
+  void RestoreMutantHP(int HPToRestore);
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
@@ -324,8 +368,20 @@ class CharacterObject : public ComponentOf<CharacterObject> {
 
  private:
   // ----- private: damage, death and removal -----
+  // Counts the ends of this object's groups, so a removal pending for one second can tell that the
+  // pool handed the object to a new group meanwhile (and that group may even have ended too).
+  int groupEndsCount = 0;
+  void PlayDyingSound();
+  void ShowBloodPuddle();
 
   // ----- private: work, healing and upkeep -----
+  void ShowJobIcon(int jobIndex);
+  void HideJobIcon();
+  void StopAllJobs();  // the four job flags; the automatic wood flag stays
+  void RefreshPanelIfSelected();
+  void RefreshTileAndTopBar();
+  void PlayEatAnimation();
+  int MealSize() const;
 
   // ----- private: attack sequences -----
 

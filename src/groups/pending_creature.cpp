@@ -11,35 +11,6 @@
 
 namespace fern {
 
-// pending: built by death
-void CharacterObject::SetToSleep(bool value) {
-  isSleeping = value;
-  const bool rigShown = IsDinoVisible();
-  if (SleepingEffect != nullptr) SleepingEffect->SetActive(value && rigShown);
-}
-
-// pending: built by death
-void CharacterObject::GetHitCharacter(int damage) { currentHealth -= damage; }
-
-// pending: built by death
-void CharacterObject::CheckAfterAction() {
-  if (currentHealth > 0 || typeOfCharacterControl == TypeOfCharacterObject::neutral) return;
-  if (!isCharacterGroupActive) return;
-  isCharacterGroupActive = false;
-  if (WalkableCell* cell = generator->CellAt(myPoint)) cell->IsOcupied = false;
-}
-
-// pending: built by death
-int CharacterObject::SetDinoStampedCaveman(CharacterObject* targetCharacterGroup) {
-  targetCharacterGroup->GetHitCharacter(1);
-  return 1;
-}
-
-// pending: built by death
-void CharacterObject::DinoConsumeMeat() {
-  if (DeadDinosaurScript* carcass = generator->GetDeadDinoHere(myPoint)) carcass->TakeFoodFromDino(100);
-}
-
 // pending: built by walk
 bool CharacterObject::IsMoveLeftOrRight(HexPoint from, HexPoint to) const {
   const WalkableCell* a = generator->CellAt(from);
@@ -73,8 +44,5 @@ bool MapGenerator::HasPlayerLocation(HexPoint thisPoint) const {
 
 // pending: built by walk
 int MapGenerator::RealDistanceFromPoints(HexPoint pointA, HexPoint pointB) { return Distance(pointA, pointB); }
-
-// pending: built by log
-void GameManager::SetNotificationLostPop(SceneObject* /*thisLocation*/, int /*popLost*/) {}
 
 }  // namespace fern

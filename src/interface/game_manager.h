@@ -153,7 +153,11 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
-  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
+  // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
+  void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
+  void SetNotificationUnitHasDied(SceneObject* thisCharacter);
+  void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
+  void SetNotificationLostPop(Location* thisLocation, int value);
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
   // The sources of the three volume channels, made in code under the hub (interface/
@@ -216,6 +220,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* ToolWeaponWorkshopPanel = nullptr;
   void RefreshRitualStonePanel();
   void RefreshWorkshopPanel();
+  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
+  // defeat sound plays or the fader is up does nothing.
+  void SetLosePanel();
+  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
+  void PressContinueToMainMenu();    // the lose screen's continue button
+  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -128,6 +128,10 @@ class Location : public ComponentOf<Location> {
   // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
   int GatherFoodFromFarm(int valueFoodGathered);
   void RefreshFarm();  // the farm's growing or ripe picture
+  // What groups do to a building (settlement/location_upkeep.cpp): a carnivore eats one person
+  // of a house; a repair redraws the building for its new condition, then its sight and display.
+  void GetEatByDino();
+  void SetTypeOfLocation();
 };
 
 }  // namespace fern

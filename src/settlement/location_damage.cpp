@@ -51,7 +51,7 @@ void Location::DamageByHerbivoreDinosaur() {
     if (generator != nullptr) generator->RemovePopulationFromHouse(myPoint, 1);
     else RemovePop(1);
     if (manager != nullptr) {
-      manager->SetNotificationLostPop(&object(), 1);
+      manager->SetNotificationLostPop(this, 1);
       manager->RefreshTopBarInfo();
     }
   } else if (IsWatchTower() && IsBuildingDamaged() && generator != nullptr) {
@@ -76,10 +76,6 @@ int Location::GatherFoodFromFarm(int valueFoodGathered) {
 void Location::RefreshFarm() {
   if (generator == nullptr) return;
   SetSprite(farm, TableSprite(generator->farmSprites, locationActionPercentage < 100.0f ? 0 : 1));
-}
-
-void MapGenerator::RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove) {
-  if (Location* house = GetLocationWithThePoint(thisPoint)) house->RemovePop(valueToRemove);
 }
 
 }  // namespace fern

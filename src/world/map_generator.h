@@ -391,6 +391,8 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void DeselectAnyCharacterGroup();
   bool HasPlayerLocation(HexPoint thisPoint) const;
   int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);
+  // pending: built by walk (the fishing job asks for its fish cell)
+  WalkableCell* GetRiverFishNearby(HexPoint thisPoint) const;
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
 
@@ -398,8 +400,11 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
   // the dinosaur, acting in the frame it starts and ending one frame later.
   Routine Dino_SetBehaviour(CharacterObject* group);
-  // People taken from the house on a point, floored at 0 (settlement/location_damage.cpp).
-  void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);
+  // Camp totals the end of a group and the carnivores ask (settlement/population_totals.cpp).
+  int GetTotalPlayerPop() const;  // people in all the player's buildings; groups on the map not counted
+  void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
+  // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
+  void SetFireBurning(HexPoint firePoint, int burnTime);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).

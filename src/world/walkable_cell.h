@@ -147,6 +147,8 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   int GatherFruit(int valueFoodGathered);             // returns what was taken
   void RefreshFruitBush();                            // one new turn of regrowth
 
+  // pending: built by hub (the tile-information panel of the selected cell, refilled after work)
+  void RefreshTile(bool canBeOverUI);
   // --- Timed routines of the cell ---
   Routine StartFish();          // waits 0..2.8 s, then fish appear with a new amount
   Routine StartFishFromLoad();  // the same wait; the amount is the restored one

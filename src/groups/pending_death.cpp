@@ -1,0 +1,44 @@
+// Stand-ins for operations other branches build, so the damage, death and work rules link and
+// run before those branches are merged. Each goes when its owner's branch comes in.
+#include "common/engine/engine.h"
+#include "common/engine/scene_object.h"
+#include "common/hex/hex_point.h"
+#include "groups/character_object.h"
+#include "interface/game_manager.h"
+#include "world/map_generator.h"
+#include "world/walkable_cell.h"
+
+namespace fern {
+
+// pending: built by walk
+void MapGenerator::DeselectAnyCharacterGroup() {
+  for (CharacterObject* group : listOfCharacterGroups) {
+    group->DeselectCharacterGroup();
+    group->RemoveInformationUI();
+  }
+  selectedCharacterGroup = nullptr;
+  if (manager != nullptr && manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
+}
+
+// pending: built by walk
+WalkableCell* MapGenerator::GetRiverFishNearby(HexPoint thisPoint) const {
+  for (HexDirection d : kAllHexDirections) {
+    WalkableCell* cell = CellAt(Neighbour(thisPoint, d));
+    if (cell != nullptr && cell->HasFish) return cell;
+  }
+  return nullptr;
+}
+
+// pending: built by hub
+void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
+
+// pending: built by log
+void GameManager::SetNotificationSurvivorIsLowHealth(SceneObject* /*characterGroup*/) {}
+// pending: built by log
+void GameManager::SetNotificationUnitHasDied(SceneObject* /*thisCharacter*/) {}
+// pending: built by log
+void GameManager::SetNotificationDinoWasDomesticated(SceneObject* /*thisCharacter*/) {}
+// pending: built by log
+void GameManager::SetNotificationLostPop(Location* /*thisLocation*/, int /*value*/) {}
+
+}  // namespace fern
