@@ -10,25 +10,6 @@
 
 namespace fern {
 
-// pending: built by walk
-void MapGenerator::DeselectAnyCharacterGroup() {
-  for (CharacterObject* group : listOfCharacterGroups) {
-    group->DeselectCharacterGroup();
-    group->RemoveInformationUI();
-  }
-  selectedCharacterGroup = nullptr;
-  if (manager != nullptr && manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
-}
-
-// pending: built by walk
-WalkableCell* MapGenerator::GetRiverFishNearby(HexPoint thisPoint) const {
-  for (HexDirection d : kAllHexDirections) {
-    WalkableCell* cell = CellAt(Neighbour(thisPoint, d));
-    if (cell != nullptr && cell->HasFish) return cell;
-  }
-  return nullptr;
-}
-
 // pending: built by hub
 void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
 

@@ -16,6 +16,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
 #include "frontend/new_game_settings.h"
 #include "settlement/research.h"
 #include "world/scene_values.h"
@@ -145,10 +146,14 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool IsNightTime() const;
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
+  bool IsNotSetToExtraAction() const;  // true while an extra mode is on (the name says the opposite)
+  void DisableAnyExtraMode();          // the five flags cleared, the split or join cells hidden
+  void SetHideCharacterGroupInfo();    // the character panel hidden, name editing over
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
 
   // ----- Character panel (interface/character_panel.cpp) -----
+  void SetMessageNotEnoughActionPoints();  // "notEnoughAP" in the message log
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
 
@@ -214,18 +219,26 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
-  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
-  // never shown; a push-back redraws whichever is open.
-  SceneObject* RitualBuildingPanel = nullptr;
-  SceneObject* ToolWeaponWorkshopPanel = nullptr;
-  void RefreshRitualStonePanel();
-  void RefreshWorkshopPanel();
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
   // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
   // defeat sound plays or the fader is up does nothing.
   void SetLosePanel();
   Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
   void PressContinueToMainMenu();    // the lose screen's continue button
   Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

@@ -119,6 +119,10 @@ class Location : public ComponentOf<Location> {
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
   void RefreshLocationHealth();
+  // What groups do to a building (settlement/location_upkeep.cpp): a carnivore eats one person
+  // of a house; a repair redraws the building for its new condition, then its sight and display.
+  void GetEatByDino();
+  void SetTypeOfLocation();
 
   // Damage and farms (settlement/location_damage.cpp). A dinosaur stepping onto the building
   // lowers its condition by the kind's damage (cave 30, houses 27, 24, 18, spiked wall 20, others
@@ -128,10 +132,6 @@ class Location : public ComponentOf<Location> {
   // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
   int GatherFoodFromFarm(int valueFoodGathered);
   void RefreshFarm();  // the farm's growing or ripe picture
-  // What groups do to a building (settlement/location_upkeep.cpp): a carnivore eats one person
-  // of a house; a repair redraws the building for its new condition, then its sight and display.
-  void GetEatByDino();
-  void SetTypeOfLocation();
 };
 
 }  // namespace fern

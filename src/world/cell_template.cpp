@@ -31,6 +31,7 @@ SceneObject& Child(Engine& engine, SceneObject& parent, const char* name, bool a
 SceneObject& BuildCellTemplate(Engine& engine, const GameplaySceneValues& values, SceneObject& holder) {
   const CellTemplateValues& v = values.cell;
   SceneObject& cell = engine.CreateObject("cellPrefab", &holder);
+  cell.SetDrawReach(v.drawReach);
 
   // 0 ground and its four layers; layer 3's child 0 is the fish marker.
   SceneObject& ground = Child(engine, cell, "ground", true);

@@ -170,7 +170,7 @@ void ReadCell(const Reader& r, CellTemplateValues& v) {
   FERN_READ(groundSprite); FERN_READ(gridSprite); FERN_READ(fishMarkerSprite); FERN_READ(noiseSprite);
   FERN_READ(fogSprite); FERN_READ(proxMineSprite); FERN_READ(bobbyTrapSprite); FERN_READ(roadSprite);
   FERN_READ(stonePosition); FERN_READ(backTreePosition); FERN_READ(frontTreePosition);
-  FERN_READ(fishMarkerPosition); FERN_READ(fogPosition); FERN_READ(fogSortingOrder);
+  FERN_READ(drawReach); FERN_READ(fishMarkerPosition); FERN_READ(fogPosition); FERN_READ(fogSortingOrder);
   FERN_READ(fishMarkerSortingOrder); FERN_READ(noiseSortingOrder); FERN_READ(backdropSortingLayer);
   FERN_READ(groundSortingLayer); FERN_READ(objectSortingLayer); FERN_READ(fogSortingLayer); FERN_READ(fogShown);
 #undef FERN_READ

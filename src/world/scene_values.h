@@ -118,6 +118,9 @@ struct MapGeneratorSceneValues {
 // The looks of the cell template (cell_template.h builds it). Positions are local to the cell,
 // in the map's units; orders are set per cell by SetLayerOrder and the setters.
 struct CellTemplateValues {
+  // How far any picture of a cell can reach from its centre (trees, swelling clouds), with room to
+  // spare: the draw walk skips the cells that lie farther than this outside the view.
+  float drawReach = 300.0f;
   Sprite groundSprite = Sprite::Named("cellGround");  // its catalog size is the cell's size
   Sprite gridSprite = Sprite::Named("cellOutline");
   Sprite fishMarkerSprite = Sprite::Named("fishMarker");

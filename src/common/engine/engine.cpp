@@ -81,6 +81,7 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   copy.localPosition_ = source.localPosition_;
   copy.localEuler_ = source.localEuler_;
   copy.localScale_ = source.localScale_;
+  copy.drawReach_ = source.drawReach_;
   map.Add(source, copy);
   for (std::size_t i = 0; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];

@@ -51,6 +51,12 @@ class SceneObject {
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) { localScale_ = s; }
 
+  // How far (local units, before this object's world scale) anything drawn in this object's
+  // subtree can reach from its position; 0: unknown. The world's draw walk skips a subtree with a
+  // reach whose position is farther than that outside the view. Copies keep it.
+  float drawReach() const { return drawReach_; }
+  void SetDrawReach(float reach) { drawReach_ = reach; }
+
   // Transform, in the world.
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -125,6 +131,7 @@ class SceneObject {
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  float drawReach_ = 0;
   SceneObject* parent_ = nullptr;
   std::size_t registryIndex_ = 0;  // place in the engine's creation-order registry
   std::vector<std::unique_ptr<SceneObject>> children_;

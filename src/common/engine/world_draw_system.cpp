@@ -15,6 +15,7 @@
 #include "common/engine/sprite_catalog.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/text_mesh.h"
+#include "common/engine/worker_pool.h"
 
 namespace fern {
 
@@ -33,13 +34,28 @@ enum class DrawnKind : std::uint8_t { None, Sprite, Text, Particles };
 struct WorldDrawSystem::View {
   const SpriteCatalog* catalog;
   float minX, maxX, minY, maxY;  // the camera's view, widened by the margin
-  // Kept for one walk: the kinds of the few component types the scene holds, and the catalog
-  // entries by sprite id (the map draws thousands of items from a few dozen pictures).
-  mutable std::vector<std::pair<const std::type_info*, DrawnKind>> kinds;
-  mutable std::vector<const SpriteInfo*> infos;
-  mutable std::vector<std::uint8_t> infoKnown;
+};
 
-  DrawnKind KindOf(const std::type_info& type) const {
+// What one unit of the walk produces, and what it keeps for itself while walking: the kinds of the
+// few component types the scene holds and the catalog entries by sprite id (the map draws
+// thousands of items from a few dozen pictures). Units run on several threads, each on its own.
+struct WorldDrawSystem::Sink {
+  std::vector<DrawItem> items;
+  std::vector<Key> keys;
+  bool packedFits = true;
+  Stats stats;
+  std::vector<std::pair<const std::type_info*, DrawnKind>> kinds;
+  std::vector<const SpriteInfo*> infos;
+  std::vector<std::uint8_t> infoKnown;
+
+  void Clear() {
+    items.clear();
+    keys.clear();
+    packedFits = true;
+    stats = {};
+    std::fill(infoKnown.begin(), infoKnown.end(), 0);  // the catalog may have been reloaded
+  }
+  DrawnKind KindOf(const std::type_info& type) {
     for (const auto& [t, k] : kinds)
       if (t == &type) return k;
     const DrawnKind k = type == typeid(SpriteRenderer)   ? DrawnKind::Sprite
@@ -49,14 +65,22 @@ struct WorldDrawSystem::View {
     kinds.emplace_back(&type, k);
     return k;
   }
-  const SpriteInfo* InfoOf(Sprite sprite) const {
+  const SpriteInfo* InfoOf(const SpriteCatalog& catalog, Sprite sprite) {
     const int id = sprite.id();
-    if (id < 0 || id > 1 << 20) return catalog->Find(sprite);
+    if (id < 0 || id > 1 << 20) return catalog.Find(sprite);
     const auto i = static_cast<std::size_t>(id);
     if (i >= infos.size()) infos.resize(i + 1, nullptr), infoKnown.resize(i + 1, 0);
-    if (!infoKnown[i]) infos[i] = catalog->Find(sprite), infoKnown[i] = 1;
+    if (!infoKnown[i]) infos[i] = catalog.Find(sprite), infoKnown[i] = 1;
     return infos[i];
   }
+};
+
+// One piece of the walk: an object with its whole subtree, or (for a root with a great many
+// children, the world object over its cells) the root's own components, or a run of its children.
+struct WorldDrawSystem::Unit {
+  const SceneObject* object;
+  enum class Part : std::uint8_t { Whole, OwnComponents, Children } part;
+  std::size_t firstChild = 0, endChild = 0;
 };
 
 namespace {
@@ -143,10 +167,10 @@ WorldDrawSystem::Affine WorldDrawSystem::Compose(const Affine& parent, const Sce
   return w;
 }
 
-void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius) const {
+void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius, Sink& sink) {
   if (item.center.x + radius < view.minX || item.center.x - radius > view.maxX ||
       item.center.y + radius < view.minY || item.center.y - radius > view.maxY) {
-    ++stats_.culled;
+    ++sink.stats.culled;
     return;
   }
   constexpr int kOrderBias = 1 << 23;
@@ -156,14 +180,30 @@ void WorldDrawSystem::Add(const DrawItem& item, const View& view, float radius) 
     packed = static_cast<std::uint32_t>(item.sortingLayerRank) << 24 |
              static_cast<std::uint32_t>(item.sortingOrder + kOrderBias);
   else
-    packedFits_ = false;
-  keys_.push_back({packed, static_cast<std::uint32_t>(items_.size())});
-  items_.push_back(item);
+    sink.packedFits = false;
+  sink.keys.push_back({packed, 0, static_cast<std::uint32_t>(sink.items.size())});
+  sink.items.push_back(item);
 }
 
-void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, const View& view) const {
+void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, const View& view, Sink& sink) {
   if (!object.activeSelf() || object.isDestroyed()) return;
   const Affine world = Compose(parent, object);
+  if (const float reach = object.drawReach(); reach > 0) {
+    // The largest stretch of the world matrix bounds how far the reach lands in the world.
+    float stretch = 0;
+    for (const auto& row : world.m) stretch = std::max(stretch, std::fabs(row[0]) + std::fabs(row[1]) + std::fabs(row[2]));
+    const float r = reach * stretch;
+    if (world.t.x + r < view.minX || world.t.x - r > view.maxX || world.t.y + r < view.minY ||
+        world.t.y - r > view.maxY) {
+      ++sink.stats.skippedSubtrees;
+      return;
+    }
+  }
+  WalkComponents(object, world, view, sink);
+  WalkChildren(object, world, 0, object.childCount(), view, sink);
+}
+
+void WorldDrawSystem::WalkComponents(const SceneObject& object, const Affine& world, const View& view, Sink& sink) {
   bool planarDone = false;
   Planar planar;
   auto plane = [&]() -> const Planar& {
@@ -177,13 +217,13 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
   for (const auto& owned : components) {
     const Component& c = *owned;
     if (!c.enabled()) continue;
-    const DrawnKind kind = view.KindOf(typeid(c));
+    const DrawnKind kind = sink.KindOf(typeid(c));
 
     if (kind == DrawnKind::Sprite) {
       const auto& sr = static_cast<const SpriteRenderer&>(c);
       if (!sr.sprite) continue;
       const Planar& p = plane();
-      const SpriteInfo* info = view.InfoOf(sr.sprite);
+      const SpriteInfo* info = sink.InfoOf(*view.catalog, sr.sprite);
       const Vec2 size = info ? info->size : Vec2(1, 1);
       const Vec2 pivot = info ? info->pivot : Vec2(0.5f, 0.5f);
       DrawItem item;
@@ -202,7 +242,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       item.color = sr.color;
       item.sortingLayerRank = sr.sortingLayerRank();
       item.sortingOrder = sr.sortingOrder;
-      Add(item, view, 0.5f * (item.size.x + item.size.y));
+      Add(item, view, 0.5f * (item.size.x + item.size.y), sink);
 
     } else if (kind == DrawnKind::Text) {
       const auto& tm = static_cast<const TextMesh&>(c);
@@ -224,7 +264,7 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       // The laid-out width is the renderer's business; this bound is generous (every character a
       // wide one, all on one line) so that culling never hides a visible text.
       const float reach = item.fontSize * (1 + 0.7f * static_cast<float>(tm.text.size()));
-      Add(item, view, 0.5f * (item.size.x + item.size.y) + reach);
+      Add(item, view, 0.5f * (item.size.x + item.size.y) + reach, sink);
 
     } else if (kind == DrawnKind::Particles) {
       const auto& ps = static_cast<const ParticleSystem&>(c);
@@ -241,24 +281,28 @@ void WorldDrawSystem::Walk(const SceneObject& object, const Affine& parent, cons
       for (const auto& particle : ps.particles()) {
         item.center = particle.position;
         item.color = ps.ColorOf(particle);
-        Add(item, view, side);
+        Add(item, view, side, sink);
       }
     }
   }
 
-  // Likewise the next children, a few ahead (their flags and component lists span three lines).
+}
+
+void WorldDrawSystem::WalkChildren(const SceneObject& object, const Affine& world, std::size_t first, std::size_t end,
+                                   const View& view, Sink& sink) {
+  // As with the components, ask for the next children a few ahead (their flags and component
+  // lists span three lines).
   constexpr std::size_t kAhead = 4;
-  const std::size_t n = object.childCount();
   auto prefetch = [&](std::size_t i) {
     const auto* bytes = reinterpret_cast<const char*>(&object.child(i));
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + 64);
     __builtin_prefetch(bytes + 128);
   };
-  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) prefetch(i);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) prefetch(i + kAhead);
-    Walk(object.child(i), world, view);
+  for (std::size_t i = first; i < std::min(end, first + kAhead); ++i) prefetch(i);
+  for (std::size_t i = first; i < end; ++i) {
+    if (i + kAhead < end) prefetch(i + kAhead);
+    Walk(object.child(i), world, view, sink);
   }
 }
 
@@ -268,7 +312,7 @@ void WorldDrawSystem::SortKeys() const {
   if (keys_.empty()) return;
   if (!packedFits_) {
     std::stable_sort(keys_.begin(), keys_.end(), [&](const Key& a, const Key& b) {
-      const DrawItem &p = items_[a.index], &q = items_[b.index];
+      const DrawItem &p = sinks_[a.unit].items[a.index], &q = sinks_[b.unit].items[b.index];
       if (p.sortingLayerRank != q.sortingLayerRank) return p.sortingLayerRank < q.sortingLayerRank;
       return p.sortingOrder < q.sortingOrder;
     });
@@ -285,8 +329,22 @@ void WorldDrawSystem::SortKeys() const {
   }
 }
 
+void WorldDrawSystem::PlanUnits(const Engine& engine) const {
+  units_.clear();
+  for (std::size_t i = 0, n = engine.rootCount(); i < n; ++i) {
+    const SceneObject& root = engine.root(i);
+    const std::size_t children = root.childCount();
+    if (children < kSplitChildren || !root.activeSelf() || root.isDestroyed()) {
+      units_.push_back({&root, Unit::Part::Whole});
+      continue;
+    }
+    units_.push_back({&root, Unit::Part::OwnComponents});
+    for (std::size_t first = 0; first < children; first += kChildrenPerUnit)
+      units_.push_back({&root, Unit::Part::Children, first, std::min(children, first + kChildrenPerUnit)});
+  }
+}
+
 void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) const {
-  items_.clear();
   keys_.clear();
   packedFits_ = true;
   stats_ = {};
@@ -299,15 +357,47 @@ void WorldDrawSystem::AppendDrawItems(const Engine& engine, DrawList& list) cons
   const float halfWidth = halfHeight * aspect;
   const View view{&engine.sprites(), camera.position.x - halfWidth - cullMargin,
                   camera.position.x + halfWidth + cullMargin, camera.position.y - halfHeight - cullMargin,
-                  camera.position.y + halfHeight + cullMargin, {}, {}, {}};
+                  camera.position.y + halfHeight + cullMargin};
 
-  const Affine identity;
-  for (std::size_t i = 0, n = engine.rootCount(); i < n; ++i) Walk(engine.root(i), identity, view);
+  PlanUnits(engine);
+  if (sinks_.size() < units_.size()) sinks_.resize(units_.size());
+  const auto walkUnit = [&](int u) {
+    const Unit& unit = units_[static_cast<std::size_t>(u)];
+    Sink& sink = sinks_[static_cast<std::size_t>(u)];
+    sink.Clear();
+    const Affine identity;
+    if (unit.part == Unit::Part::Whole) return Walk(*unit.object, identity, view, sink);
+    const Affine world = Compose(identity, *unit.object);
+    if (unit.part == Unit::Part::OwnComponents) return WalkComponents(*unit.object, world, view, sink);
+    WalkChildren(*unit.object, world, unit.firstChild, unit.endChild, view, sink);
+  };
+  const int count = static_cast<int>(units_.size());
+  if (units_.size() > 1 && engine.rootCount() < units_.size()) {
+    if (!pool_) pool_ = std::make_unique<WorkerPool>();
+    pool_->Run(count, walkUnit);
+  } else {
+    for (int u = 0; u < count; ++u) walkUnit(u);
+  }
+
+  // The units' keys in unit order are the keys of one walk in order.
+  for (std::size_t u = 0; u < units_.size(); ++u) {
+    Sink& sink = sinks_[u];
+    packedFits_ = packedFits_ && sink.packedFits;
+    stats_.culled += sink.stats.culled;
+    stats_.skippedSubtrees += sink.stats.skippedSubtrees;
+    for (Key k : sink.keys) {
+      k.unit = static_cast<std::uint32_t>(u);
+      keys_.push_back(k);
+    }
+  }
 
   SortKeys();
   stats_.drawn = keys_.size();
   list.items.reserve(list.items.size() + keys_.size());
-  for (const Key& k : keys_) list.items.push_back(std::move(items_[k.index]));
+  for (const Key& k : keys_) list.items.push_back(std::move(sinks_[k.unit].items[k.index]));
 }
+
+WorldDrawSystem::WorldDrawSystem() = default;
+WorldDrawSystem::~WorldDrawSystem() = default;
 
 }  // namespace fern

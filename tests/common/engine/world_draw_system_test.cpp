@@ -85,7 +85,9 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   };
   std::vector<SceneObject*> objects(10, nullptr);
   for (const Entry& e : entries) {
-    SpriteRenderer& sr = Sprite("o" + std::to_string(e.id), {}, objects[e.parentId]);
+    std::string name = "o";  // built in steps: GCC 12 warns falsely on "o" + std::to_string here
+    name += std::to_string(e.id);
+    SpriteRenderer& sr = Sprite(name, {}, objects[e.parentId]);
     sr.SetSortingLayerName(e.layer);
     sr.sortingOrder = e.order;
     sr.color.r = e.id / 100.f;
@@ -105,6 +107,46 @@ TEST_F(WorldDrawTest, OrdersByLayerThenOrderThenWalk) {
   second.sortingOrder = 90;
   second.color.r = 0.10f;
   EXPECT_EQ(Order(), (std::vector<int>{7, 6, 10, 2, 3, 4, 5, 1, 9, 8}));
+}
+
+// A root over thousands of children (the world object over its cells) is walked in runs on
+// several threads; the list must be the one a single walk gives, ties in walk order included.
+TEST_F(WorldDrawTest, ARootWithManyChildrenDrawsAsOneWalk) {
+  SceneObject& before = Sprite("before").object();
+  before.GetComponent<SpriteRenderer>()->color.g = 1;
+  SpriteRenderer& world = Sprite("world");
+  world.sortingOrder = 3;
+  constexpr int kCells = 1500;
+  struct Expected {
+    int rank, order, walk;
+  };
+  std::vector<Expected> expected{{SortingLayerRank("Default"), 0, 0}, {SortingLayerRank("Default"), 3, 1}};
+  int walk = 2;
+  for (int i = 0; i < kCells; ++i) {
+    SceneObject& cell = engine_.CreateObject("cell", &world.object());
+    SpriteRenderer& ground = Sprite("ground", {}, &cell);
+    ground.SetSortingLayerName(i % 3 == 0 ? "Units" : "Ground");
+    ground.sortingOrder = (i * 7) % 5;
+    ground.color.b = static_cast<float>(walk);
+    expected.push_back({ground.sortingLayerRank(), ground.sortingOrder, walk++});
+    if (i % 10 == 0) cell.child(0).SetActive(false), expected.pop_back(), --walk;
+  }
+  SpriteRenderer& after = Sprite("after");
+  after.SetSortingLayerName("Effects");
+  after.color.b = static_cast<float>(walk);
+  expected.push_back({after.sortingLayerRank(), 0, walk});
+  before.GetComponent<SpriteRenderer>()->color.b = 0;
+  world.color.b = 1;
+  std::stable_sort(expected.begin(), expected.end(), [](const Expected& a, const Expected& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+  });
+
+  for (int frame = 0; frame < 3; ++frame) {  // and the same again from kept buffers
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(static_cast<int>(list.items[i].color.b), expected[i].walk) << "item " << i;
+  }
 }
 
 TEST_F(WorldDrawTest, ARendererThatNeverNamedItsLayerIsOnDefaultWhereverTheGameRanksIt) {
@@ -175,6 +217,33 @@ TEST_F(WorldDrawTest, CullsOutsideTheViewWithAMargin) {
   EXPECT_NE(std::find(moved.begin(), moved.end(), 3), moved.end());  // (12, 0) is now in the middle
   system_.cullMargin = 100;
   EXPECT_EQ(Order().size(), std::size(cases));
+}
+
+// An object with a draw reach is skipped whole when its position lies farther than the reach (in
+// world units, after its scale) outside the view, even if a child would have shown; nearer, its
+// subtree is walked as usual. The view reaches x = 8.9 at the right.
+TEST_F(WorldDrawTest, SkipsASubtreeWhoseReachLiesOutsideTheView) {
+  system_.cullMargin = 0;
+  struct Case {
+    float x, reach, scale;
+    bool walked;
+  };
+  const Case cases[] = {
+      {11.5f, 2, 1, false}, {10.5f, 2, 1, true}, {11.5f, 2, 2, true},  // twice the scale, twice the reach
+      {11.5f, 0, 1, true},                                             // no reach: always walked
+  };
+  SceneObject* previous = nullptr;
+  for (const Case& c : cases) {
+    if (previous != nullptr) previous->SetActive(false);
+    SceneObject& cell = engine_.CreateObject("cell");
+    cell.SetLocalPosition({c.x, 0, 0});
+    cell.SetLocalScale({c.scale, c.scale, 1});
+    cell.SetDrawReach(c.reach);
+    Sprite("inView", {-6 / c.scale, 0, 0}, &cell);  // lands at x - 6, inside the view
+    EXPECT_EQ(Draw().items.size(), c.walked ? 1u : 0u) << "x " << c.x << " reach " << c.reach;
+    EXPECT_EQ(system_.lastStats().skippedSubtrees, c.walked ? 0u : 1u);
+    previous = &cell;
+  }
 }
 
 TEST_F(WorldDrawTest, PlacesByTheWorldTransformSizeAndPivot) {
