@@ -32,7 +32,7 @@ constexpr float kStepSeconds = 0.22f;
 constexpr float kStepArcDivisor = 80.0f;  // a low hop: one cell, on all fours
 constexpr float kPushSecondsPerCell = 0.18f;
 constexpr int kPushedSortingRaise = 10;   // the pushed group stays drawn over the dinosaur
-constexpr int kSpikeAggressionLoss = 4;    // turns of aggression a spiked wall takes away
+constexpr int kSpikeAggressionLoss = 4;   // turns of aggression a spiked wall takes away
 constexpr float kFootprintRaise = 20.0f;
 
 // The walk direction codes, clockwise from NorthEast, as HexDirections.
