@@ -19,6 +19,7 @@
 #include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
+#include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
@@ -138,6 +139,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- tooltips ---
   BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---
+  BuildSounds(engine, manager, managerObject);
 
   // The black fader the scene opens with, over everything.
   SceneObject& fader = engine.CreateObject("BlackFader", &canvasObject);

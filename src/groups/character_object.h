@@ -23,6 +23,7 @@
 #include "common/engine/math.h"
 #include "common/engine/routine.h"
 #include "common/engine/sprite.h"
+#include "common/engine/tween.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
 #include "world/enum_code.h"
@@ -33,6 +34,7 @@ class GameManager;
 class Location;
 class MapGenerator;
 class SceneObject;
+class WalkableCell;
 
 enum class GroupKind { SurvivorGroup, PopulationGroup, Catapult, TamedDinosaur, WildDinosaur };
 
@@ -336,10 +338,105 @@ class CharacterObject : public ComponentOf<CharacterObject> {
 
   // ----- Attack sequences and their animations (groups/player_attacks.cpp, groups/dinosaur_attacks.cpp,
   // groups/attack_animation.cpp) -----
+  // A player group's attack on the dinosaur at a point: each starter sets canAction false and starts
+  // its sequence on this group. The action points are spent before the first wait; the damage
+  // lands 0.4 s in (a catapult's hit number and death checks wait for its stone to land). A target
+  // that died or began a new life during the wait takes no blow.
+  void AttackRangedDino(HexPoint thisTarget);          // boomerang or bow
+  void AttackNearDino(HexPoint thisTarget);            // melee; the target strikes back
+  void AttackWithCatapultAtDino(HexPoint thisTarget);  // a catapult's stone
+  Routine AttackAtRangeDino(HexPoint thisTarget);
+  Routine AttackAtNearDino(HexPoint thisTarget);
+  Routine AttackWithCatapultAtRangeDino(HexPoint thisTarget);
+
+  // A wild dinosaur's attack on the group next to it, and the raptor's leap onto a cell next to
+  // its prey (it attacks the first survivor group beside the landing cell). Both give the
+  // dinosaur back canAction at their end, whichever way they end.
+  void DinoHerbivoreAttackPlayer(SceneObject* thisCharacterToAttack);
+  void JumpNearTheTargetCharacter(HexPoint targetPoint);
+  Routine DinoHerbivoreAttackCoroutine(SceneObject* thisCharacterToAttack);
+  Routine JumpNearTargetPoint(HexPoint attackPoint);
+
+  // Attack animations: each starts its routine and returns at once. The survivors' animation
+  // also throws or shoots their projectiles (and the catapult's stone); a dinosaur's plays its
+  // species' attack; attackPoint plays no part in the dinosaur animations.
+  void CavemanAttackAnimation(HexPoint attackPoint);
+  void DinoAttackAnimation(HexPoint attackPoint);
+  void DinoJumpAnimation(HexPoint attackPoint);
+  Routine SetAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoAttackAnimation(HexPoint attackPoint);
+  Routine SetDinoJumpAnimation(HexPoint attackPoint);
+  // Projectile flights along an arc to the cell at attackPoint (d cells: d x 0.15 s, the stone
+  // d x 0.22 s); the objects are this group's own sub-objects.
+  Routine SetBomerangAttack(SceneObject* thisProjectile, HexPoint attackPoint, SceneObject* realProjectile);
+  Routine SetArcherAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint,
+                          SceneObject* realProjectile);
+  Routine SetCatapultAttack(SceneObject* charWeapon, SceneObject* thisProjectile, HexPoint attackPoint);
+  bool IsRunningAnimation() const { return isRunningAnimation; }  // a catapult stone is in flight
+  bool GetIsMoveLeftOrRight() const { return isMoveLeftOrRight; }
+  // Which life of this pooled object the group is in: a wait that outlives the group sees it change.
+  int GetLifeNumber() const { return groupEndsCount; }
 
   // ----- Walking and looting (groups/walking.cpp) -----
+  // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
+  // move to the left or straight up or down turns the figure (a point outside the grid reads 0).
+  bool IsMoveLeftOrRight(HexPoint from, HexPoint to) const;
+  // A figure faces larger world x unturned; turned is half a turn about the vertical axis.
+  static void SetFigureTurned(SceneObject* figure, bool turned);
+  // The dinosaur rig of typeOfDinosaurCharacter (0-1 Herbivore1 .. 8 Carnivore3), none above 8.
+  SceneObject* GetDinosaurFigure() const;
+  // The figure a walk turns: PopChar, CatapultChar, SurvivorChar, else the dinosaur rig.
+  SceneObject* GetMovingFigure() const;
+  // The walk's facing: the moving figure turned when IsMoveLeftOrRight(from, to).
+  void FaceMove(HexPoint from, HexPoint to);
+  // The hop arc's inner control points: the target, then the start, raised by |start - target| / k
+  // on y. A tween takes them as S, GetFirstBezierPoint, GetSecondBezierPoint, T.
+  static Vec3 GetFirstBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  static Vec3 GetSecondBezierPoint(Vec3 vector1, Vec3 vector2, float divisionFactor);
+  // The four points of the hop arc from S to T with divisor k, in the order a tween takes them.
+  static BezierPath HopArc(Vec3 start, Vec3 target, float divisionFactor);
+  // Orders a walk to thisPoint over the cells IsCellAccessible lets through: 1 when it started,
+  // 0 without action points, while busy (canAction clear) or with no path.
+  int MoveTo(HexPoint thisPoint, bool AutoMove);
+  // The walk: one hop (0.22 s, then 0.23 s in all) per action point; the data move at the start of
+  // each hop. Points left when the action points run out are passed at once and the destination
+  // stays pending (hasPointToGo). A walk stops early, keeping the cell it stands on, when the
+  // group ends or the next cell has been taken or closed since the path was found.
+  Routine MoveCharacter(HexPointList path, bool wasAutoMove);
+  void RemovePositionToGo();  // the pending destination and its marker dropped
+  Routine GatherResourcesFromAbandonedVillage();  // the looting of a house: food, then wood
+  void CheckForAutoTurn();    // at the end of every walk, with the auto-turn option on
+  Routine SetNextTurnByAutoTUrn();
+  // 0 NE, 1 E, 2 SE, 3 SW, 4 W, 5 NW; 0 as well for a point that is no neighbour.
+  int GetDirectionOfTheMovementBetweenTwoPoins(HexPoint pointA, HexPoint pointB) const;
+  void UpdateCharacterAfterMove() {}
+  int GetWoodInNumber() const { return 0; }
+  int GetMaterialsNumber() const { return 0; }
+  int GetToolsNumber() const { return 0; }
+  int GetSpecialMaterials() const { return 0; }
+  void SpendResources(int, int, int, int) {}
 
   // ----- Creature step and push-back (groups/creature_step.cpp) -----
+  // One step of a non-player group onto a neighbour that the caller's own path rule accepted (the
+  // step tests nothing about the cell). The data move at once (an action point, the cells'
+  // IsOcupied, myPoint), the figure hops there in 0.22 s, then the cell acts on the dinosaur:
+  // trampling, eating, spikes, building damage, and a raptor with points left decides again.
+  // A step to the group's own cell does nothing. A step whose dinosaur ended during the hop does
+  // nothing more once the hop is over.
+  void MoveZombieGroup(HexPoint thisPoint);
+  Routine SetMoveZombieGroup(HexPoint thisPoint);
+  // The trampled group is set aside onto pushToPoint by characterAttacking: its data at once, its
+  // figure 0.18 s later, 1 health of damage, the work stopped and an abandoned house on the landing
+  // cell looted. A group the trampling killed loots nothing.
+  void GetPushBack(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  Routine GetPushBackByForce(CharacterObject* characterAttacking, HexPoint pushToPoint);
+  // Where a trampled group on fromPoint may go: its neighbours in HexDirection order that the
+  // player's walkability rule accepts, less notThisPoint (the cell the dinosaur came from).
+  HexPointList GetRandomPointPushedByDino(HexPoint notThisPoint, HexPoint fromPoint);
+  // A push target by a walk direction code (0 NorthEast, 1 East, 2 SouthEast, 3 SouthWest, 4 West,
+  // 5 NorthWest): a random one of that neighbour and the two beside it that are walkable and hold no
+  // dinosaur, else the opposite neighbour untested; a code outside 0..5 gives the SouthWest one.
+  HexPoint GetRandomPointPushedByDino(HexPoint fromPoint, int direction);
 
  private:
   // ----- private: damage, death and removal -----
@@ -359,8 +456,18 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int MealSize() const;
 
   // ----- private: attack sequences -----
+  void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
+  void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
+  void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group
+  // The dinosaur attack's steps 3 to 5, shared by the leap.
+  Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
+  Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
+  bool hasCatapultStoneRest = false;
 
   // ----- private: walking and looting -----
+  void LootAbandonedSite(HexPoint thisPoint);
+  void StepSound(const WalkableCell& entered);
+  void HurtBySpikedSpears();
 
   // ----- private: creature step and push-back -----
 

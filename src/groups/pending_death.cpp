@@ -11,25 +11,6 @@
 
 namespace fern {
 
-// pending: built by walk
-void MapGenerator::DeselectAnyCharacterGroup() {
-  for (CharacterObject* group : listOfCharacterGroups) {
-    group->DeselectCharacterGroup();
-    group->RemoveInformationUI();
-  }
-  selectedCharacterGroup = nullptr;
-  if (manager != nullptr && manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
-}
-
-// pending: built by walk
-WalkableCell* MapGenerator::GetRiverFishNearby(HexPoint thisPoint) const {
-  for (HexDirection d : kAllHexDirections) {
-    WalkableCell* cell = CellAt(Neighbour(thisPoint, d));
-    if (cell != nullptr && cell->HasFish) return cell;
-  }
-  return nullptr;
-}
-
 // pending: built by hub
 void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
 
@@ -41,17 +22,5 @@ void GameManager::SetNotificationUnitHasDied(SceneObject* /*thisCharacter*/) {}
 void GameManager::SetNotificationDinoWasDomesticated(SceneObject* /*thisCharacter*/) {}
 // pending: built by log
 void GameManager::SetNotificationLostPop(Location* /*thisLocation*/, int /*value*/) {}
-
-// pending: built by creature
-Routine GameManager::FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound) {
-  if (audioSource == nullptr) co_return;
-  const float volume = typeOfSound == 3 ? musicFxVolume : typeOfSound == 2 ? ambientFxVolume : soundFxVolume;
-  while (audioSource->volume() > 0.0f) {
-    audioSource->SetVolume(audioSource->volume() - volume * engine().time().deltaTime / FadeTime);
-    co_await NextFrame();
-  }
-  audioSource->SetVolume(0.0f);
-  audioSource->Stop();
-}
 
 }  // namespace fern

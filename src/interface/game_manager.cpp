@@ -14,6 +14,7 @@
 #include "common/engine/ui/canvas.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
+#include "interface/music_and_sound.h"
 #include "world/map_generator.h"
 
 namespace fern {
@@ -23,6 +24,7 @@ namespace {
 constexpr int kPlaySceneFrameRate = 45;
 constexpr std::size_t kTweenRoom = 50000;
 constexpr float kFadeSeconds = 3.0f;
+constexpr float kAmbientFadeInAt = 0.5f;
 
 // Load-or-write-default: a key the file holds is loaded into the field; an absent one is given
 // the field's value (gathered in `defaults`, written in one go once the steps are done).
@@ -153,11 +155,14 @@ void GameManager::FirstLanguageCheck() {
 }
 
 void GameManager::SetInitialSettings() {
-  // The canvas of the play scene takes the interface scale. The autosave and camera-follow labels,
-  // the grayscale filter and the volumes are applied by the interface's panels and sound, which
-  // come with their own issue.
+  // The canvas of the play scene takes the interface scale and the sources their channels'
+  // volumes. The autosave and camera-follow labels and the grayscale filter are applied by the
+  // interface's panels, which come with their own issue.
   for (std::size_t i = 0; i < engine().rootCount(); ++i)
     if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = uiScale;
+  SetSoundVolume();
+  SetAmbientVolume();
+  SetMusicVolume();
 }
 
 void GameManager::SetScaleFactorAccordingToDevice() {
@@ -189,10 +194,14 @@ Routine GameManager::BlackFaderIntro() {
     BlackFader->SetActive(true);
     engine().tweens().Alpha(*BlackFader, 0.0f, kFadeSeconds);
   }
-  // The ambient loop fades in at 0.5 s and the music starts at 3 s once sound exists; the
-  // tutorial's first page opens then too.
-  co_await WaitSeconds(kFadeSeconds);
+  // The ambient loop of the time of day fades in at 0.5 s; the music rotation starts with the
+  // view at 3 s (the tutorial's first page opens then too, with the tutorial).
+  co_await WaitSeconds(kAmbientFadeInAt);
+  StartCoroutine(FadeInSound(IsNightTime() ? ambientJurassicNightSound : ambientJurassicSound, 2.0f,
+                             static_cast<int>(SoundChannel::Ambient)));
+  co_await WaitSeconds(kFadeSeconds - kAmbientFadeInAt);
   if (BlackFader != nullptr) BlackFader->SetActive(false);
+  StartCoroutine("MusicListener", MusicListener());
 }
 
 void GameManager::SetStartingValues() {

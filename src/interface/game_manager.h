@@ -16,6 +16,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
+#include "common/hex/hex_point.h"
 #include "frontend/new_game_settings.h"
 #include "settlement/research.h"
 #include "world/scene_values.h"
@@ -145,7 +146,9 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool IsNightTime() const;
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
-  void DisableAnyExtraMode();  // pending: built by hub
+  bool IsNotSetToExtraAction() const;  // true while an extra mode is on (the name says the opposite)
+  void DisableAnyExtraMode();          // the five flags cleared, the split or join cells hidden
+  void SetHideCharacterGroupInfo();    // the character panel hidden, name editing over
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
 
@@ -206,51 +209,73 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* TooltipPerks = nullptr;
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
+  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);       // pending: built by log
+  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);  // pending: built by log
   // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
   void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
   void SetNotificationUnitHasDied(SceneObject* thisCharacter);
   void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
   void SetNotificationLostPop(Location* thisLocation, int value);
-  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);       // pending: built by log
-  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);  // pending: built by log
+  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
+
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
-  // pending: built by creature (the sources the deaths, tamings and the lose sequence play)
+  // The sources of the three volume channels, made in code under the hub (interface/
+  // music_and_sound.cpp, BuildSounds); each clip is named as its field, an array's entries as
+  // "<field>_<n>". Any of them may be missing headless: the sound calls below skip a missing
+  // source, and a test may leave them all out. dinoSleeping and dinoSleepingSmall (above) are
+  // sound effects too.
+  // Music: one track is current at a time (none at first).
   std::vector<AudioSource*> MusicSoundTracks;
   AudioSource* currentMusicPlaying = nullptr;
-  AudioSource* ambientJurassicSound = nullptr;
-  AudioSource* ambientJurassicNightSound = nullptr;
-  AudioSource* herbovireDyingSound = nullptr;
-  AudioSource* carnivore1DyingSound = nullptr;
-  AudioSource* carnivore2DyingSound = nullptr;
-  AudioSource* carnivore3DyingSound = nullptr;
-  AudioSource* fireHitSound = nullptr;
-  AudioSource* firestartSound = nullptr;
-  AudioSource* dinoDomesticatedSound = nullptr;
-  AudioSource* defeatSound = nullptr;
-  AudioSource* soundClick = nullptr;
-  Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  // Ambient loops.
+  AudioSource *ambientJurassicSound = nullptr, *ambientJurassicNightSound = nullptr, *rainSound = nullptr,
+              *rainWithThunderstormSound = nullptr;
+  // Sound effects.
+  AudioSource *soundClick = nullptr, *soundInventoryFull = nullptr, *pickFishSound = nullptr,
+              *pickBushFruitSound = nullptr, *notificationSound = nullptr, *notificationFindSound = nullptr,
+              *dinoSpikedSpearHitSound = nullptr, *buildingCompleteSound = nullptr,
+              *researchCompleteSound = nullptr, *herbovireTailAttackSound = nullptr,
+              *herbovireDyingSound = nullptr, *chopWoodSound = nullptr, *itemFoundSound = nullptr,
+              *itemThrowAwaySound = nullptr, *equipItemSound = nullptr, *mutantScreamSound = nullptr,
+              *dinoFootstepSmallSounds = nullptr, *ritualSound = nullptr, *recruitSound = nullptr,
+              *removeVegetationSound = nullptr, *fireHitSound = nullptr, *firestartSound = nullptr,
+              *axeAttackSounds = nullptr, *catapult_movingSound = nullptr, *catapult_firingSound = nullptr,
+              *catapult_hitSound = nullptr, *carnivore1DyingSound = nullptr, *carnivore2DyingSound = nullptr,
+              *carnivore3DyingSound = nullptr, *clubAttackSounds = nullptr, *pickaxeAttackSounds = nullptr,
+              *miningSound = nullptr, *razeSound = nullptr, *dinoDomesticatedSound = nullptr,
+              *defeatSound = nullptr, *introSound = nullptr;
+  std::vector<AudioSource*> herbivoreAttackSound, thunderSounds, moveSounds, moveHighVegetationSounds,
+      farmHarvestSound, dinoFootstepSounds, knifeAttackSounds, spearAttackSound, primitivesSounds,
+      bowAttackSound;
 
-  // pending: declared by creature (the map actions' sounds)
-  AudioSource* soundInventoryFull = nullptr;
-  AudioSource* pickBushFruitSound = nullptr;
-  AudioSource* pickFishSound = nullptr;
-  std::vector<AudioSource*> farmHarvestSound;
-  AudioSource* removeVegetationSound = nullptr;
-  AudioSource* chopWoodSound = nullptr;
-  AudioSource* miningSound = nullptr;
+  // The channel volumes reach the sources: each setter writes its channel's volume into every
+  // source of that channel (run at the scene's start and when a slider moves).
+  void SetSoundVolume();
+  void SetAmbientVolume();
+  void SetMusicVolume();
+  // The fades, by SoundChannel (3 music, 2 ambient, else sound effects). Out: from the source's
+  // volume down by the channel volume per FadeTime seconds, then stopped. In: from 0, playing, up
+  // to the channel volume. Each is independent; nothing coordinates two fades of one source.
+  Routine FadeOutSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  Routine FadeInSound(AudioSource* audioSource, float FadeTime, int typeOfSound);
+  // The music rotation, started by name: every 160 s of game time a new random track starts when
+  // the current one has ended; it ends for good at a check that finds the black fader shown.
+  Routine MusicListener();
+  // A dinosaur's footstep: the footsteps are shuffled in place and the first plays unless it
+  // already does.
+  void PlayFootstepDino();
+  // Lowers the music for a while; nothing in play starts it.
+  void PlaySurvivorDeadSadSong();
+  Routine SurvivorDeadSadSong();
+  // Small helpers every caller of a sound uses: skip a missing source; one random entry.
+  static void PlaySound(AudioSource* source);
+  void PlayRandomSound(const std::vector<AudioSource*>& sources);
+  float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
-  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
-  // defeat sound plays or the fader is up does nothing.
-  void SetLosePanel();
-  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
-  void PressContinueToMainMenu();    // the lose screen's continue button
-  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
-
   // Map action handlers: the character panel's buttons and their keys (interface/map_actions.cpp).
   // Each acts on the selected group and the cell it stands on.
-  SceneObject* EnterHousePanel = nullptr;        // the chooser of how many people enter a house
   SceneObject* SplitJoinGroupPanel = nullptr;
   SceneObject* SplitJoinQuestionConfirmation = nullptr;
   SceneObject* ActionsPanel = nullptr;
@@ -280,7 +305,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
 
   // Opening and closing panels with the grow and shrink animation (interface/panel_animation.cpp).
   void OpenPanelWithAnimationScale(SceneObject* panelToOpen);
-  void ClosePanelWithAnimationScale(SceneObject* panelToClose);
   Routine animationsToClose(SceneObject* panelToClose);
   // Naming a group in the character panel's name field (interface/panel_animation.cpp).
   void IsBeenEditing() { isNameEditing = true; }
@@ -290,6 +314,27 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Sprite GetImageOfTheWeaponUsing(int weaponID) const;
   // The entering chooser's bounds (interface/enter_house.cpp): 0 .. the selected group's people.
   void RefreshEnterPopPanel();
+
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
+  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
+  // defeat sound plays or the fader is up does nothing.
+  void SetLosePanel();
+  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
+  void PressContinueToMainMenu();    // the lose screen's continue button
+  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

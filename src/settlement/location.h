@@ -124,11 +124,14 @@ class Location : public ComponentOf<Location> {
   void GetEatByDino();
   void SetTypeOfLocation();
 
-  // Farm harvest (settlement/farm_harvest.cpp): takes up to the asked food from a ripe farm and
-  // returns it; the one that gives its last food falls back to 0 %. RefreshFarm shows the growing
-  // or the ripe picture.
+  // Damage and farms (settlement/location_damage.cpp). A dinosaur stepping onto the building
+  // lowers its condition by the kind's damage (cave 30, houses 27, 24, 18, spiked wall 20, others
+  // 30, never below 0) and a house with people loses one; a running job protects it.
+  bool CanBeDamaged() const;  // no repair, construction or upgrade running
+  void DamageByHerbivoreDinosaur();
+  // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
   int GatherFoodFromFarm(int valueFoodGathered);
-  void RefreshFarm();
+  void RefreshFarm();  // the farm's growing or ripe picture
 };
 
 }  // namespace fern

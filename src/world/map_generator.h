@@ -388,21 +388,55 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   std::pair<SceneObject*, std::vector<SceneObject*>*> EffectPool(int effectNumber);
 
   // ----- The player's commands on the map (world/player_commands.cpp) -----
+  // The left click on a cell: select a player group there, else walk the selected group there,
+  // else open a building's panel or attack a lit dinosaur in reach.
+  void DoPlayerActions(HexPoint thisPoint);
+  // Highlights, pooled effects of kind 0 listed in possiblePointsToUse in the order marked.
+  void SetPossibleMovePoints(CharacterObject* thisCharacter);  // every cell reachable this turn
+  void SetPossibleSplitJoinHexLocations();      // free neighbours of the selected group; hides none
+  void HideAllAvailableMovePoints();            // every highlight hidden, the list emptied
+  void DisablePossibleSplitJoinHexLocations();  // the same
+  void SetPossibleTargetsForDriveByShooting();  // nothing in the game calls these three
+  void SetPossibleThrowItemPoints();
+  void SetPossiblePlaceItemPoints();
+  // The right click (with a point: a player building there opens its panel) and the general
+  // deselection (without: the destination marker is left alone).
+  void DeselectAnyCharacterGroup(HexPoint thisPoint);
   void DeselectAnyCharacterGroup();
-  // pending: built by walk (the fishing job asks for its fish cell)
-  WalkableCell* GetRiverFishNearby(HexPoint thisPoint) const;
-  // pending: built by walk
-  void SetPossibleMovePoints(CharacterObject* thisCharacter);
-  void SetPossibleSplitJoinHexLocations();
-  void HideAllAvailableMovePoints();
-  void DisablePossibleSplitJoinHexLocations();
+  void DeselectPreviousSelectedCharacter();  // the ring off; the selection itself stays
+  void SelectPossibleLocation(HexPoint thisPoint);  // a player building's panel, the view on it
+  // Point queries: the first active group of listOfCharacterGroups at the point.
+  bool HasPlayerCharacterIn(HexPoint thisPoint, CharacterObject*& thisCharacter) const;
+  bool IsPointAPushableCarPoint(HexPoint thisPoint) const { return HasPlayerCharacterIn(thisPoint); }
+  bool HasCharacterOtherThanPlayerIn(HexPoint thisPoint) const;
+  bool HasPlayerLocation(HexPoint thisPoint) const;
+  // Walking distance: the points of a plain path search minus one (0 for the same point).
+  int RealDistanceFromPoints(HexPoint pointA, HexPoint pointB);
+  void RemoveAnyCharacterJob(CharacterObject* thisCharacterGroup);  // nothing calls it
+  // Neighbourhood queries: the neighbours inside the grid, in HexDirection order.
   bool HasRiverFishNearby(HexPoint thisPoint) const;
+  WalkableCell* GetRiverFishNearby(HexPoint thisPoint) const;
+  bool HasStoneNearby(HexPoint thisPoint) const;
   int NumberOfNearbyPlayerCharacter(HexPoint thisPoint) const;
   bool HasNearbyDinosaurs(HexPoint thisPoint) const;
-  void IntimidateAllDinosaursNearby(HexPoint thisPoint);
-  bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject* thisCharacter) const;
+  void IntimidateAllDinosaursNearby(HexPoint thisPoint);  // all but carnivore3
+  bool PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
+  bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject& thisCharacter) const;
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
+  // No active player group has action points left, and the game is not lost.
+  bool AllPlayerGroupsOutOfActionPoints() const;
+  // Ends the turn as the next-turn button does. The turn sequence itself comes with the turn;
+  // until then the scene may hook it, and a request without a hook only counts.
+  void ClickOn_NextTurn();
+  std::function<void()> onNextTurnClick;
+  int nextTurnRequests = 0;
+
+  // ----- Attack sequences: the world side (turn/survivor_next_to_point.cpp) -----
+  // The first neighbour of the point inside the grid, in HexDirection order, on which an active
+  // survivor group (control 0 or 1) stands gives that group (the first in list order); none
+  // gives false and a null group.
+  bool IsSurvivorGroupNextToThisPointGroup(HexPoint pointToLookFor, CharacterObject*& survivorInThePoint) const;
 
   // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
   // Camp totals the end of a group and the carnivores ask (settlement/population_totals.cpp).
@@ -410,6 +444,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
   // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
   void SetFireBurning(HexPoint firePoint, int burnTime);
+  // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
+  // the dinosaur, acting in the frame it starts and ending one frame later.
+  Routine Dino_SetBehaviour(CharacterObject* group);
 
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
