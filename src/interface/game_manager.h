@@ -170,7 +170,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* TechTreePanel = nullptr;
   SceneObject* BuildPrimitivePanel = nullptr;
   SceneObject* PauseAndSettingsPanel = nullptr;
-  SceneObject* TooltipPerks = nullptr;
   SceneObject* TooltipItems = nullptr;
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
@@ -179,7 +178,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* targetMouse = nullptr;   // the attack cursor, an interface image
   SceneObject* InfoTile = nullptr;      // the tile-information panel: fourteen entries, children 0..13
   HexPoint aux_pointClicked{};          // the cell a group-to-group action was asked on
-  SceneObject* ActionsPanel = nullptr;  // the group-to-group actions
 
   // ----- Character panel (interface/character_panel.cpp) -----
   // pending: built by panel (the action buttons and the handlers the keys press)
@@ -187,6 +185,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
               *Button_Mining = nullptr, *Button_CollectMeat = nullptr, *Button_Farming = nullptr,
               *Button_Intimidate = nullptr, *Button_RemoveHighVegetation = nullptr, *Button_EnterHouse = nullptr,
               *Button_Repair = nullptr, *Button_EatMeat = nullptr, *Button_EatFruit = nullptr;
+  SceneObject* ActionsPanel = nullptr;
   void PressGather();
   void PressCollectStone();
   void PressCollectFromFarm();
@@ -201,6 +200,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void PressRepair();
 
   // ----- Tooltips and cost rows (interface/tooltips.cpp) -----
+  SceneObject* TooltipPerks = nullptr;  // pending: built by panel
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
   void SetMessageNotEnoughActionPoints();  // pending: built by log
