@@ -178,9 +178,9 @@ namespace {
 
 // Layout of the panel, in canvas units: a column at the lower left, above the bottom bar.
 constexpr float kEntryWidth = 230.0f;
-constexpr float kEntryHeight = 44.0f;
-constexpr float kIconSize = 36.0f;
-constexpr float kTextSize = 18.0f;
+constexpr float kEntryHeight = 48.0f;
+constexpr float kIconSize = 40.0f;
+constexpr float kTextSize = 24.0f;
 const Color kPanelBack{0.08f, 0.07f, 0.05f, 0.82f};
 const Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
 const Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
