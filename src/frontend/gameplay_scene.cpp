@@ -21,6 +21,7 @@
 #include "interface/lose_panel.h"
 #include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
+#include "interface/tile_info.h"
 #include "world/map_generator.h"
 #include "world/scene_values.h"
 #include "world/templates.h"
@@ -133,6 +134,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   canvasObject.AddComponent<Canvas>().sortingOrder = 100;
   // The panels, each built by its own file under interface/, in drawing order (later on top).
   // --- tile information ---
+  BuildTileInfoPanel(engine, canvasObject, manager, generator);
   // --- character panel ---
   BuildCharacterPanel(engine, canvasObject, manager);
   // --- message log and notifications ---

@@ -11,9 +11,6 @@
 
 namespace fern {
 
-// pending: built by hub
-void WalkableCell::RefreshTile(bool /*canBeOverUI*/) {}
-
 // pending: built by log
 void GameManager::SetNotificationSurvivorIsLowHealth(SceneObject* /*characterGroup*/) {}
 // pending: built by log

@@ -146,11 +146,38 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool IsNightTime() const;
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
-  bool IsNotSetToExtraAction() const;  // true while an extra mode is on (the name says the opposite)
-  void DisableAnyExtraMode();          // the five flags cleared, the split or join cells hidden
-  void SetHideCharacterGroupInfo();    // the character panel hidden, name editing over
+  // The play scene's keyboard, read once per frame (the table in frame_input.cpp). The hook
+  // forwards, as Awake and Start do.
+  void Update() override { HandleFrameKeys(); }
+  void HandleFrameKeys();
+  // Group cycling over the living player groups (MapGenerator::ReturnListOfPlayerCharacterGroups):
+  // X and the next-group button step forward, the previous-group button backward; both share
+  // currentPlayerGroupIndexSelected, the position the next forward step selects.
+  void SelectNextPlayerGroup();
+  void PressNextCharacter() { SelectNextPlayerGroup(); }
+  void PressPreviousCharacter();
+  void PressDeselectChar();       // click sound, then the world's deselection
+  void SetNextSurvivorSelected(); // V: redraws the selected group's figures
+  // The extra mode is split-or-join targeting. IsNotSetToExtraAction is true while it is ON (the
+  // name reads backwards; the walk asks it before moving the selected group).
+  void DisableAnyExtraMode();
+  bool IsNotSetToExtraAction() const;
+  void SetHideCharacterGroupInfo();  // hides the character panel, ends name editing
+  int currentPlayerGroupIndexSelected = 0;
+  // Scene objects the keys switch (may be none headless).
+  SceneObject* canvas = nullptr;  // the whole interface: F9+F10 switch it
+  SceneObject* CheatPanel = nullptr;
+  SceneObject* TechTreePanel = nullptr;
+  SceneObject* BuildPrimitivePanel = nullptr;
+  SceneObject* PauseAndSettingsPanel = nullptr;
+  SceneObject* TooltipItems = nullptr;
 
   // ----- Cell input and tile information (interface/tile_info.cpp) -----
+  int numberOfClicks = 0;             // left releases on any cell in the open double-click window
+  SceneObject* hexSelection = nullptr;  // marker of the pressed cell
+  SceneObject* targetMouse = nullptr;   // the attack cursor, an interface image
+  SceneObject* InfoTile = nullptr;      // the tile-information panel: fourteen entries, children 0..13
+  HexPoint aux_pointClicked{};          // the cell a group-to-group action was asked on
 
   // ----- Character panel (interface/character_panel.cpp) -----
   // The panel's parts, found by their place among a part's children (character_panel_view.cpp
@@ -303,10 +330,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void CloseActionPanel();
   void OpenSplitJoinGroupPanel();
 
-  // Opening and closing panels with the grow and shrink animation (interface/panel_animation.cpp).
-  void OpenPanelWithAnimationScale(SceneObject* panelToOpen);
-  Routine animationsToClose(SceneObject* panelToClose);
-  // Naming a group in the character panel's name field (interface/panel_animation.cpp).
+  // Naming a group in the character panel's name field (interface/rename_group.cpp).
   void IsBeenEditing() { isNameEditing = true; }
   void RenameCharacter(const std::string& newName);
 
@@ -315,6 +339,21 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // The entering chooser's bounds (interface/enter_house.cpp): 0 .. the selected group's people.
   void RefreshEnterPopPanel();
 
+  // Panel animation (interface/panel_animation.cpp): open grows a panel from scale 0 to 1 in
+  // 0.2 s; close shrinks it to 0 in 0.2 s and hides it once no tween runs on it.
+  void OpenPanelWithAnimationScale(SceneObject* panelToOpen);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);
+  Routine animationsToClose(SceneObject* panelToClose);
+  // Options and pause panel, as far as the keys reach (interface/pause_and_grids.cpp).
+  void PressShowGrids();       // flips showGrids, stores it, shows or hides every cell outline
+  void PressPauseSettings();   // opens the pause panel
+  void CloseSettingsPanel();   // closes it
+  void PressCloseTechTree();   // closes the tech tree
+  // Build panel and building panel, opening and closing (interface/build_panel_toggle.cpp).
+  void PressBuildButton();
+  void ClosePrimitiveBuildPanel();
+  void CloseInfoBuildingPanel();
+  int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
   // The building panels as far as a click on the map opens and closes them
   // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
   // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
@@ -322,7 +361,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* RazeBuildingPanel = nullptr;
   SceneObject* EnterHousePanel = nullptr;
   void RefreshInfoBuildingPanel(HexPoint thisPoint);
-  void ClosePanelWithAnimationScale(SceneObject* panelToClose);  // hidden after its shrink
   // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
   // defeat sound plays or the fader is up does nothing.
   void SetLosePanel();

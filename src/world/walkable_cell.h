@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/engine/component.h"
+#include "common/engine/pointer_event.h"
 #include "common/engine/routine.h"
 #include "common/hex/hex_point.h"
 #include "world/cell_tile_type.h"
@@ -147,13 +148,41 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   int GatherFruit(int valueFoodGathered);             // returns what was taken
   void RefreshFruitBush();                            // one new turn of regrowth
 
-  // pending: built by hub (the tile-information panel of the selected cell, refilled after work)
-  void RefreshTile(bool canBeOverUI);
   // --- Timed routines of the cell ---
   Routine StartFish();          // waits 0..2.8 s, then fish appear with a new amount
   Routine StartFishFromLoad();  // the same wait; the amount is the restored one
   void SetWasHeardFromNoise();  // starts NoiseOnCell
   Routine NoiseOnCell();        // a red pulse on noiseGroundEffect, 1 s
+
+  // ----- Cell input and tile information (world/cell_input.cpp, interface/tile_info.cpp) -----
+  // The cell under the pointer turns it into commands on the map: while over it, a left release
+  // on the player's turn goes to MapGenerator::DoPlayerActions (two on this cell within 0.25 s of
+  // real time also open the building there), a right release deselects; a left press marks the
+  // cell and fills the tile-information panel; the end of that press hides it all again. The
+  // hooks forward, as Awake does.
+  void OnPointerOver(const PointerEvent&) override { HandlePointerOver(); }
+  void OnPointerDown(const PointerEvent& e) override {
+    if (e.button == PointerButton::Left) HandlePointerPress();
+  }
+  void OnPointerUp(const PointerEvent& e) override {
+    if (e.button == PointerButton::Left) HandlePointerRelease();
+  }
+  void OnPointerClick(const PointerEvent& e) override {
+    if (e.button == PointerButton::Left) HandlePointerRelease();
+  }
+  void HandlePointerOver();
+  void HandlePointerPress();
+  void HandlePointerRelease();
+  // The pointer is over the interface or an interface element is selected: the map keeps out.
+  bool IsPointerOverUIObject() const;
+  Routine StopNumberOfClicks();  // closes this cell's double-click window after 0.25 s real time
+  // Fills GameManager::InfoTile for this cell; without canBeOverUI nothing happens while the
+  // pointer is over the interface.
+  void RefreshTile(bool canBeOverUI);
+  // The group-to-group actions panel for a team-mate next to the selected group (nothing calls it).
+  void CheckForActionPanelActions();
+  void SetSelectableForSplitJoin() {}
+  void DisableSelectableForSplitJoin() {}
 
   // --- The cached renderers of the sub-objects (bound in Awake) ---
   SpriteRenderer& GroundRenderer() const { return *groundRenderer_; }

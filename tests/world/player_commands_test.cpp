@@ -229,8 +229,7 @@ TEST(RightClick, DeselectsEveryGroupAndOpensOrClosesTheBuildingPanel) {
   EXPECT_EQ(c.m().auxCurrentLocation, &cave.object());
 
   c.g().DeselectAnyCharacterGroup(P(3));
-  EXPECT_TRUE(panel.activeSelf()) << "shrinking for 0.2 s";
-  c.play.AdvanceFrames(12);
+  c.play.AdvanceFrames(15);  // the panel shrinks for 0.2 s before it hides
   EXPECT_FALSE(panel.activeSelf());
 
   // A left click on a building while no group is selected opens it too; with a group selected

@@ -1,0 +1,305 @@
+// What the pressed cell holds, in the tile-information panel, and the panel itself.
+#include "interface/tile_info.h"
+
+#include <string>
+
+#include "common/engine/engine.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/sprite_catalog.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/ui/follow_mouse.h"
+#include "common/engine/ui/image.h"
+#include "common/engine/ui/rect_transform.h"
+#include "common/engine/ui/row_layout.h"
+#include "common/engine/ui/text.h"
+#include "common/engine/ui/ui_system.h"
+#include "frontend/localization_manager.h"
+#include "interface/game_manager.h"
+#include "settlement/location.h"
+#include "world/cell_input.h"
+#include "world/dead_dinosaur_script.h"
+#include "world/map_generator.h"
+#include "world/templates.h"
+#include "world/walkable_cell.h"
+
+namespace fern {
+
+namespace {
+
+// The entries, by what they show (their child index in the panel).
+enum TileEntry : int {
+  kFruitBush = 0,
+  kFish = 1,
+  kCarcass = 2,
+  kFarm = 3,
+  kForest = 4,
+  kStone = 5,
+  kGround = 6,
+  kFord = 7,
+  kRiver = 8,
+  kHighVegetation = 9,
+  kAbandonedHouse = 10,
+  kIronVein = 11,
+  kWeaponsCache = 12,
+  kSciencePlace = 13,
+};
+
+// A farm is ripe at this growth, in percent.
+constexpr float kFarmRipe = 100.0f;
+
+SceneObject* Child(SceneObject* object, std::size_t index) {
+  return object != nullptr && index < object->childCount() ? &object->child(index) : nullptr;
+}
+
+void SetShown(SceneObject* object, bool shown) {
+  if (object != nullptr) object->SetActive(shown);
+}
+
+// An entry being filled: shows it (and the panel), sets its icon and texts.
+class EntryWriter {
+ public:
+  explicit EntryWriter(SceneObject* panel) : panel_(panel) {}
+
+  SceneObject* Show(int index) {
+    SceneObject* entry = Child(panel_, static_cast<std::size_t>(index));
+    SetShown(entry, true);
+    SetShown(panel_, true);
+    return entry;
+  }
+  static void Icon(SceneObject* entry, Sprite sprite) {
+    if (SceneObject* icon = Child(Child(entry, 0), 2))
+      if (auto* image = icon->GetComponent<UiImage>()) image->sprite = sprite;
+  }
+  // Text child 1 or 2: shown with `text`, or hidden when `shown` is false.
+  static void Text(SceneObject* entry, int child, bool shown, const std::string& text = {}) {
+    SceneObject* holder = Child(entry, static_cast<std::size_t>(child));
+    SetShown(holder, shown);
+    if (!shown || holder == nullptr) return;
+    if (auto* label = holder->GetComponent<UiText>()) label->text = text;
+  }
+
+ private:
+  SceneObject* panel_;
+};
+
+const DeadDinosaurScript* CarcassWithMeat(const MapGenerator& generator, HexPoint point) {
+  for (SceneObject* object : generator.listofDeadDinos) {
+    if (object == nullptr || !object->activeSelf()) continue;
+    const auto* carcass = object->GetComponent<DeadDinosaurScript>();
+    if (carcass != nullptr && carcass->myPoint == point && carcass->foodLeft > 0) return carcass;
+  }
+  return nullptr;
+}
+
+Sprite SpriteOf(SceneObject* object) {
+  const auto* renderer = object != nullptr ? object->GetComponent<SpriteRenderer>() : nullptr;
+  return renderer != nullptr ? renderer->sprite : Sprite{};
+}
+
+// "Ready in N turns": N counts this turn's growth as well, so 96 % at 2 per turn reads 3.
+std::string FarmReadyText(Location& farm) {
+  const float growth = farm.GetLocationActionPercentage();
+  const float increment = farm.GetCurrentFarmIncrementValue();
+  const int turns = static_cast<int>(kFarmRipe / increment + 1.0f - growth / increment);
+  return Localized("farmReadyIn") + " " + std::to_string(turns) + " " + Localized(turns >= 2 ? "turns" : "turn");
+}
+
+}  // namespace
+
+void WalkableCell::RefreshTile(bool canBeOverUI) {
+  if (!canBeOverUI)
+    if (const auto* ui = engine().FindSystem<UiSystem>(); ui && (ui->IsPointerOverUi() || ui->IsInterfaceElementSelected()))
+      return;
+  if (manager == nullptr || generator == nullptr) return;
+  SceneObject* panel = manager->InfoTile;
+  for (int i = 0; i < kTileInfoEntryCount; ++i) SetShown(Child(panel, static_cast<std::size_t>(i)), false);
+  if (fogHex != nullptr && fogHex->activeSelf()) return;
+
+  const MapGenerator& world = *generator;
+  const DeadDinosaurScript* carcass = CarcassWithMeat(world, myPoint);
+  const bool meat = carcass != nullptr;
+  Location* farm = world.HasFarm(myPoint) ? world.GetLocationWithThePoint(myPoint) : nullptr;
+  const bool site = world.HasAbandonedLocation(myPoint);
+  EntryWriter write(panel);
+
+  // In this order: 0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 11.
+  if (typeOfTile == Code(CellTileType::FruitBushes) && !meat) {
+    SceneObject* entry = write.Show(kFruitBush);
+    const bool ripe = usefullValue < 1;
+    EntryWriter::Text(entry, 1, !ripe, "...");
+    EntryWriter::Text(entry, 2, ripe, std::to_string(foodToGather));
+  }
+  if (HasFish) {
+    SceneObject* entry = write.Show(kFish);
+    EntryWriter::Text(entry, 1, true, std::to_string(usefullValue));
+  }
+  if (farm != nullptr && !meat) {
+    SceneObject* entry = write.Show(kFarm);
+    EntryWriter::Icon(entry, SpriteOf(farm->farm));
+    const bool ripe = farm->GetLocationActionPercentage() >= kFarmRipe;
+    EntryWriter::Text(entry, 1, !ripe, ripe ? std::string() : FarmReadyText(*farm));
+    EntryWriter::Text(entry, 2, ripe, std::to_string(farm->foodToGather));
+  }
+  if (meat) {
+    SceneObject* entry = write.Show(kCarcass);
+    EntryWriter::Icon(entry, carcass->GetDinoImage());
+    EntryWriter::Text(entry, 1, true, std::to_string(carcass->foodLeft));
+  }
+  if (HasChoppableTree() && !meat) {
+    SceneObject* entry = write.Show(kForest);
+    EntryWriter::Icon(entry, SpriteOf(Child(trees, 0)));
+    EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
+  }
+  if (typeOfTile == Code(CellTileType::StoneMine) && !meat) {
+    SceneObject* entry = write.Show(kStone);
+    EntryWriter::Icon(entry, SpriteOf(stone));
+    EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
+  }
+  const bool plain = typeOfTile == Code(CellTileType::NormalGround) || typeOfTile == Code(CellTileType::AncientForest);
+  if (plain && !IsRiver && !IsRiverPassage && !HasFish && !site && !meat && farm == nullptr) {
+    EntryWriter::Icon(write.Show(kGround), GroundLayerRenderer(CellGroundLayer::BaseGround).sprite);
+  }
+  if (IsRiverPassage && !HasFish) EntryWriter::Icon(write.Show(kFord), GroundLayerRenderer(CellGroundLayer::River).sprite);
+  if (IsRiver && !IsRiverPassage && !HasFish)
+    EntryWriter::Icon(write.Show(kRiver), GroundLayerRenderer(CellGroundLayer::River).sprite);
+  if (typeOfTile == Code(CellTileType::HighVegetation) && !meat)
+    EntryWriter::Icon(write.Show(kHighVegetation), GroundLayerRenderer(CellGroundLayer::Overlay).sprite);
+  if (world.IsAbandonedHouseLocation(myPoint)) write.Show(kAbandonedHouse);
+  if (world.IsAbandonedWeaponsLocation(myPoint)) write.Show(kWeaponsCache);
+  if (world.IsAbandonedScienceLocation(myPoint)) write.Show(kSciencePlace);
+  if (typeOfTile == Code(CellTileType::IronVein) && !meat) {
+    SceneObject* entry = write.Show(kIronVein);
+    EntryWriter::Icon(entry, GroundLayerRenderer(CellGroundLayer::Overlay).sprite);
+    EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
+  }
+}
+
+namespace {
+
+// Layout of the panel, in canvas units: a column at the lower left, above the bottom bar.
+constexpr float kEntryWidth = 230.0f;
+constexpr float kEntryHeight = 48.0f;
+constexpr float kIconSize = 40.0f;
+constexpr float kTextSize = 24.0f;
+const Color kPanelBack{0.08f, 0.07f, 0.05f, 0.82f};
+const Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
+const Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
+const Color kMarkerColour{1.0f, 0.9f, 0.3f, 0.9f};
+
+// The icons the table leaves to the scene, by entry; the others are set from the cell.
+Sprite FixedIcon(int entry) {
+  switch (entry) {
+    case kFruitBush: return Sprite::Named("bush_ripe");
+    case kFish: return Sprite::Named("fishMarker");
+    case kAbandonedHouse: return Sprite::Named("abandonedSite_0");
+    case kWeaponsCache: return Sprite::Named("abandonedSite_1");
+    case kSciencePlace: return Sprite::Named("abandonedSite_2");
+    default: return Sprite{};
+  }
+}
+
+RectTransform& Rect(SceneObject& object, Vec2 size, Vec2 anchor, Vec2 pivot, Vec2 position) {
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchors(anchor, anchor);
+  rect.pivot = pivot;
+  rect.sizeDelta = size;
+  rect.anchoredPosition = position;
+  return rect;
+}
+
+UiImage& Image(SceneObject& object, Sprite sprite, Color colour) {
+  auto& image = object.AddComponent<UiImage>();
+  image.sprite = sprite;
+  image.color = colour;
+  image.raycastTarget = false;  // the panel shows while a cell is pressed: it must not take the pointer
+  return image;
+}
+
+UiText& Label(Engine& engine, SceneObject& entry, const char* name, Vec2 size, Vec2 position, TextAlign align,
+              Color colour) {
+  SceneObject& holder = engine.CreateObject(name, &entry);
+  Rect(holder, size, {0.0f, 0.5f}, {0.0f, 0.5f}, position);
+  auto& text = holder.AddComponent<UiText>();
+  text.fontSize = kTextSize;
+  text.align = align;
+  text.wrap = false;
+  text.color = colour;
+  holder.SetActive(false);
+  return text;
+}
+
+void BuildEntry(Engine& engine, SceneObject& panel, int index) {
+  SceneObject& entry = engine.CreateObject("tileEntry" + std::to_string(index), &panel);
+  Rect(entry, {kEntryWidth, kEntryHeight}, {0.0f, 1.0f}, {0.0f, 1.0f}, {});
+  // Child 0: the icon frame; its child 2 is the icon.
+  SceneObject& frame = engine.CreateObject("iconFrame", &entry);
+  Rect(frame, {kIconSize + 4.0f, kIconSize + 4.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {4.0f, 0.0f});
+  SceneObject& back = engine.CreateObject("back", &frame);
+  back.AddComponent<RectTransform>().Stretch();
+  Image(back, Sprite::Named("square"), kIconBack);
+  SceneObject& rim = engine.CreateObject("rim", &frame);
+  rim.AddComponent<RectTransform>().Stretch();
+  Image(rim, Sprite::Named("square"), Color{0.0f, 0.0f, 0.0f, 0.0f});
+  SceneObject& icon = engine.CreateObject("icon", &frame);
+  Rect(icon, {kIconSize, kIconSize}, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
+  Image(icon, FixedIcon(index), Color::White());
+  // Children 1 and 2: the longer text and the amount.
+  Label(engine, entry, "text", {kEntryWidth - 60.0f, kEntryHeight}, {54.0f, 0.0f}, TextAlign::Left, Color::White());
+  Label(engine, entry, "amount", {kEntryWidth - 60.0f, kEntryHeight}, {54.0f, 0.0f}, TextAlign::Left, kAmountColour);
+  entry.SetActive(false);
+}
+
+// The cells' pointer area, sized as the grid will space the cells.
+void GiveCellsThePointer(Engine& engine, MapGenerator& generator) {
+  SceneObject* cell = generator.cellPrefab;
+  if (cell == nullptr) return;
+  Sprite ground;
+  if (cell->childCount() > static_cast<std::size_t>(cell_child::kGround))
+    if (auto* r = cell->child(cell_child::kGround).GetComponent<SpriteRenderer>()) ground = r->sprite;
+  const Vec2 size = engine.sprites().Find(ground) != nullptr ? engine.sprites().SizeOf(ground)
+                                                              : generator.cellSpriteSizeFallback;
+  AddCellPointerArea(*cell, {size.x * generator.SpacingX, size.y * generator.SpacingY});
+}
+
+}  // namespace
+
+void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager, MapGenerator& generator) {
+  manager.canvas = &canvas;
+  GiveCellsThePointer(engine, generator);
+  if (manager.ButtonNextTurn == nullptr) manager.ButtonNextTurn = &BuildNextTurnButton(engine, canvas, generator);
+
+  // The pressed-cell marker: an outline over the ground of the pressed cell.
+  SceneObject& marker = engine.CreateObject("hexSelection");
+  auto& outline = marker.AddComponent<SpriteRenderer>();
+  // Its own art when the catalog has it, else the light hex outline of the pointer markers.
+  const Sprite own = Sprite::Named("hexSelection");
+  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_0");
+  outline.color = kMarkerColour;
+  outline.SetSortingLayerName("MapGround");
+  outline.sortingOrder = 30000;
+  marker.SetActive(false);
+  manager.hexSelection = &marker;
+
+  // The panel: a column of entries, only the shown ones laid out.
+  SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
+  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 140.0f});
+  Image(panel, Sprite::Named("square"), kPanelBack);
+  auto& column = panel.AddComponent<RowLayout>();
+  column.axis = LayoutAxis::Vertical;
+  column.spacing = 4.0f;
+  column.padding = {6.0f, 6.0f, 6.0f, 6.0f};
+  column.fitHeight = true;
+  for (int i = 0; i < kTileInfoEntryCount; ++i) BuildEntry(engine, panel, i);
+  panel.SetActive(false);
+  manager.InfoTile = &panel;
+
+  // The attack cursor: follows the pointer, shown over a dinosaur in sight.
+  SceneObject& cursor = engine.CreateObject("targetMouse", &canvas);
+  Rect(cursor, {48.0f, 48.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {});
+  Image(cursor, generator.targetMouseSprites.empty() ? Sprite{} : generator.targetMouseSprites[0], Color::White());
+  cursor.AddComponent<FollowMouse>();
+  cursor.SetActive(false);
+  manager.targetMouse = &cursor;
+}
+
+}  // namespace fern

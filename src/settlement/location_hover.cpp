@@ -1,0 +1,75 @@
+// A building's hover label (kind icon and name, the people of a house) and its localized name.
+// The cell input shows the label while the pointer is over or presses the building's cell and
+// hides it when the press ends.
+#include <string>
+
+#include "common/engine/scene_object.h"
+#include "common/engine/sprite_renderer.h"
+#include "common/engine/text_mesh.h"
+#include "frontend/localization_manager.h"
+#include "interface/game_manager.h"
+#include "settlement/location.h"
+#include "world/map_generator.h"
+
+namespace fern {
+
+namespace {
+
+void Show(SceneObject* o, bool value) {
+  if (o) o->SetActive(value);
+}
+
+void SetText(SceneObject* o, const std::string& text) {
+  if (o == nullptr) return;
+  if (auto* mesh = o->GetComponent<TextMesh>()) mesh->text = text;
+}
+
+Sprite KindIcon(const MapGenerator* generator, int kind) {
+  if (generator == nullptr || kind < 0 || kind >= static_cast<int>(generator->locationSprites.size())) return {};
+  return generator->locationSprites[static_cast<std::size_t>(kind)];
+}
+
+// The text key of a building by kind, and for housing by level; empty when none fits.
+const char* NameKey(int kind, int level) {
+  static const char* const kHousing[] = {"cave", "house1", "house2", "house3"};
+  static const char* const kOthers[] = {"spikewall", "workshopNoLine", "huntingstone", "ritualstone", "watchTower",
+                                        "farm", "beastpit", "machworkshopNoLine", "temple"};
+  if (kind == Code(LocationKind::Housing)) return level >= 0 && level <= 3 ? kHousing[level] : nullptr;
+  if (kind >= 1 && kind <= 9) return kOthers[kind - 1];
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Location::GetLocationName() {
+  if (const char* key = NameKey(typeOfTile, buildingLevel)) locationName = Localized(key);
+  return locationName;
+}
+
+void Location::SetLocationUIinformation() {
+  Show(InfoBar, true);
+  Show(InfoIcon, true);
+  Show(InfoText, true);
+  if (InfoIcon != nullptr)
+    if (auto* icon = InfoIcon->GetComponent<SpriteRenderer>()) icon->sprite = KindIcon(generator, typeOfTile);
+  SetText(InfoText, GetLocationName());
+  const bool housing = IsHousing();
+  Show(InfoBarPop, housing);
+  Show(InfoIconPop, housing);
+  Show(InfoTextPop, housing);
+  if (housing) SetText(InfoTextPop, std::to_string(currentPop));
+  // With the always-on display switched off, the hover shows it for the moment.
+  if (manager != nullptr && !manager->showBuildingsInfo && locationTypeAndHealthDisplay != nullptr) {
+    locationTypeAndHealthDisplay->SetActive(true);
+    if (locationTypeDisplay != nullptr)
+      if (auto* icon = locationTypeDisplay->GetComponent<SpriteRenderer>()) icon->sprite = KindIcon(generator, typeOfTile);
+    if (locationHealthDisplay != nullptr) locationHealthDisplay->SetLocalScale({buildingCondition, 10.0f, 0.0f});
+  }
+}
+
+void Location::SetLocationUIinformationOut() {
+  for (SceneObject* o : {InfoBar, InfoIcon, InfoText, InfoBarPop, InfoIconPop, InfoTextPop}) Show(o, false);
+  if (manager != nullptr && !manager->showBuildingsInfo) Show(locationTypeAndHealthDisplay, false);
+}
+
+}  // namespace fern
