@@ -946,6 +946,9 @@ def weapons():
            f'<ellipse cx="9" cy="7" rx="4" ry="2.4" fill="{STONE_LIGHT}"/>')
 
 
+CATAPULT_ART = {}  # state -> (w, h, body): the interface draws the catapult again
+
+
 def catapults():
     # The body sits 25 units above the group's feet (the template's Catapult_body); its wheels touch
     # the ground there. The loaded bucket is where Catapult_Projectile sits: 12 right, 50 up.
@@ -981,6 +984,7 @@ def catapults():
             b += "".join(f'<path d="M{fmt(ex - 6 - 5 * k)},{fmt(ey - 10 + 6 * k)} q8,-6 14,-2" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.8"/>'
                          for k in range(3))
         sprite(f"catapult_{state}", f"groups/catapult_{state}.svg", w, h, b, pivot)
+        CATAPULT_ART[state] = (w, h, b)
 
 
 # --- Markers over a group ------------------------------------------------------------------------
@@ -1172,11 +1176,210 @@ def effects():
            f'<polygon points="{hexp}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="10 6" stroke-linejoin="round"/>')
 
 
+# --- Interface pictures -------------------------------------------------------------------------------
+# Interface images fill their rectangle, so these are drawn on square canvases (48 units, 96 pixels
+# once rasterised) with a pictogram in the middle; the panels give them their size on screen.
+UI = 48.0
+UI_FRAMES = {"parch": (PARCH, "#8A6A44"), "ritual": ("#EFE4F6", "#7A4EA0"), "alert": ("#FBE3D6", "#A0382A"),
+             "good": ("#E2F0D6", "#4E7A2E"), "plain": ("#F6EEDC", INK)}
+
+
+def ui_tile(name, inner, frame="parch", round_=False, scale=1.6):
+    """A light rounded tile (or disc) with a coloured rim and a dark pictogram drawn around (0, 0) in
+    a 30-unit box, scaled to the tile."""
+    fill, rim = UI_FRAMES[frame]
+    back = (f'<circle cx="24" cy="24" r="21.5" fill="{fill}" stroke="{rim}" stroke-width="3"/>' if round_ else
+            f'<rect x="2.5" y="2.5" width="43" height="43" rx="9" fill="{fill}" stroke="{rim}" stroke-width="3"/>')
+    sprite(name, f"ui/{name}.svg", UI, UI, back + f'<g transform="translate(24 24) scale({scale})">{inner}</g>')
+
+
+def ui_picture(name, inner):
+    """A pictogram on a clear canvas (no tile), for the panels' dark boxes: its dark ink turns light."""
+    inner = inner.replace(PARCH_DARK, "#F3E6D0")
+    sprite(name, f"ui/{name}.svg", UI, UI, f'<g transform="translate(24 24) scale(1.6)">{inner}</g>')
+
+
+def laid_weapon(kind, angle=40, fit=24.0):
+    """ToolWeaponKind `kind` laid across a tile, its middle on (0, 0)."""
+    shapes, details = weapon_shapes(kind)
+    mid, length, dx = {0: (6, 23, 0), 1: (7.5, 30, 2), 2: (7, 20, 5), 3: (11, 50, 0), 4: (10, 32, 0), 5: (7.5, 32, 2),
+                       6: (12, 54, 0), 7: (10, 34, 0), 8: (2, 36, 1), 9: (7, 28, 0), 10: (7, 30, 0), 11: (2, 36, 4)}[kind]
+    cx, cy = wp(dx, mid)
+    s_ = min(0.9, fit / length)
+    return f'<g transform="rotate({angle}) scale({fmt(s_)}) translate({fmt(-cx)} {fmt(-cy)})">{outlined(shapes, 2.0) + details}</g>'
+
+
+def fitted(w, h, body, box=26.0, dy=0.0):
+    """A drawing of w x h canvas units shrunk into a box-sized square around (0, 0)."""
+    s_ = box / max(w, h)
+    return f'<g transform="translate({fmt(-w * s_ / 2)} {fmt(-h * s_ / 2 + dy)}) scale({fmt(s_)})">{body}</g>'
+
+
+def whole_dino(kind, tamed=True):
+    skin, belly, accent, _ = SPECIES[kind]
+    w, h, shapes, details = dino_shapes(kind, skin, belly, accent)
+    return w, h, outlined(shapes, 3.2) + details + (tame_marks(kind, w, h) if tamed else "")
+
+
+def interface():
+    D = PARCH_DARK
+    # Portraits by kind of group: 0 survivors, 1 catapult, 2..7 the tamed species.
+    # The survivor is a bust: the figure is drawn large and the canvas's lower edge cuts it at the hips.
+    bust = 1.25
+    fill, rim = UI_FRAMES["plain"]
+    sprite("charactersUI_0", "ui/charactersUI_0.svg", UI, UI,
+           f'<rect x="2.5" y="2.5" width="43" height="43" rx="9" fill="{fill}" stroke="{rim}" stroke-width="3"/>'
+           f'<g transform="translate({fmt(24 - FIG_W / 2 * bust)} {fmt(9 - 4 * bust)}) scale({bust})">{body_picture(0, False)}</g>'
+           f'<path d="M2.5,45.5 L45.5,45.5" stroke="{rim}" stroke-width="3"/>')
+    cw, ch, cb = CATAPULT_ART[0]
+    ui_tile("charactersUI_1", fitted(cw, ch, cb, 36), "plain", False, 1.0)
+    for i, kind in enumerate(SPECIES):
+        w, h, b = whole_dino(kind)
+        ui_tile(f"charactersUI_{i + 2}", fitted(w, h, b, 38), "plain", False, 1.0)
+    # Weapon icons by ToolWeaponKind, then 11 the catapult's stone and 12 a tamed beast's bite.
+    stone = (f'<path d="M-8,3 Q-9,-5 -1,-7 Q8,-7 8,1 Q8,8 0,8 Q-7,8 -8,3 Z" fill="{STONE}" stroke="{INK}" stroke-width="1.4"/>'
+             f'<ellipse cx="-2" cy="-3" rx="3.4" ry="2" fill="{STONE_LIGHT}"/>'
+             + "".join(f'<path d="M{x},{y} l-5,3" stroke="{INK}" stroke-width="1.4" stroke-linecap="round"/>' for x, y in [(-9, -3), (-10, 2), (-8, 7)]))
+    bite = (f'<path d="M-9,-6 Q0,-10 9,-6 L7,-3 L5,4 L3,-2 L1,5 L-1,-2 L-3,5 L-5,-2 L-7,4 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'
+            f'<path d="M-9,9 Q0,6 9,9" fill="none" stroke="#8E1B1B" stroke-width="2.2" stroke-linecap="round"/>')
+    for k in range(11):
+        inner = laid_weapon(k, 40, 26)
+        ui_tile(f"weaponsUI_{k}", inner, "parch", False, 1.0)
+    ui_tile("weaponsUI_11", stone, "parch")
+    ui_tile("weaponsUI_12", bite, "parch")
+    for k in range(13):  # the same pictures under the table's own name
+        manifest[f"WeaponsUI_{k}"] = dict(manifest[f"weaponsUI_{k}"])
+    # Perk icons, by perk number (the ritual stone's blessings).
+    paw = lambda x, y, s: (f'<ellipse cx="{x}" cy="{y + 2 * s}" rx="{3.4 * s}" ry="{2.8 * s}" fill="{D}"/>'
+                          + "".join(f'<circle cx="{fmt(x + dx * s)}" cy="{fmt(y + dy * s)}" r="{fmt(1.3 * s)}" fill="{D}"/>'
+                                    for dx, dy in [(-3.4, -1.6), (-1.2, -3.4), (1.2, -3.4), (3.4, -1.6)]))
+    heart = lambda c="#D7303A": f'<path d="M0,8 Q-10,0 -7.5,-4.5 Q-5,-8.5 0,-4 Q5,-8.5 7.5,-4.5 Q10,0 0,8 Z" fill="{c}" stroke="{INK}" stroke-width="1.2"/>'
+    tusk = lambda sx: f'<path d="M{sx * 2},-2 Q{sx * 10},0 {sx * 8},-9 Q{sx * 6},-3 {sx * 2},-5 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="1"/>'
+    eye = lambda c: (f'<path d="M-9,0 Q0,-8 9,0 Q0,8 -9,0 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="1.4"/>'
+                     f'<circle cx="0" cy="0" r="3.4" fill="{c}"/><circle cx="0" cy="0" r="1.4" fill="{INK}"/>')
+    leaf = (f'<path d="M-7,7 Q-8,-7 7,-7 Q8,7 -7,7 Z" fill="#3E7A2E" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M-7,7 L4,-4" stroke="{PARCH}" stroke-width="1.4"/>')
+    waves = "".join(f'<path d="M-9,{y} q3,-3 6,0 t6,0 t6,0" fill="none" stroke="{WATER_EDGE}" stroke-width="2" stroke-linecap="round"/>' for y in (2, 7))
+    fish = (f'<path d="M-8,0 Q-3,-6 4,-1 L9,-5 L8,0 L9,5 L4,1 Q-3,6 -8,0 Z" fill="#E08A3C" stroke="{INK}" stroke-width="1"/>'
+            f'<circle cx="-4.5" cy="-0.8" r="1" fill="{INK}"/>')
+    foot = (f'<path d="M-2,8 Q-6,8 -5,2 Q-4,-4 0,-6 Q4,-7 4,-2 Q4,4 1,8 Z" fill="{D}"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="1.2" fill="{D}"/>' for x, y in [(-3, -8.5), (-0.5, -9.4), (2, -9), (4, -7.6)]))
+    speed = "".join(f'<path d="M{-12 + k},{-3 + 4 * k} l-5,0" stroke="{D}" stroke-width="1.6" stroke-linecap="round"/>' for k in range(3))
+    wing = f'<path d="M-10,6 Q-6,-8 10,-8 Q2,-4 4,0 Q-2,0 0,4 Q-6,2 -10,6 Z" fill="#8A6A44" stroke="{INK}" stroke-width="1"/>'
+    owl = (f'<circle cx="-4.5" cy="0" r="4.6" fill="#F5D547" stroke="{INK}" stroke-width="1.2"/><circle cx="4.5" cy="0" r="4.6" fill="#F5D547" stroke="{INK}" stroke-width="1.2"/>'
+           f'<circle cx="-4.5" cy="0" r="2" fill="{INK}"/><circle cx="4.5" cy="0" r="2" fill="{INK}"/>'
+           f'<path d="M-1.6,4 L0,7.5 L1.6,4 Z" fill="#D08A2A" stroke="{INK}" stroke-width="0.8"/>'
+           f'<path d="M-9,-5 L-6,-8 L-3,-5 M3,-5 L6,-8 L9,-5" fill="none" stroke="{INK}" stroke-width="1.4"/>')
+    claws = "".join(f'<path d="M{x - 4},-9 Q{x + 2},-2 {x - 2},9" fill="none" stroke="#8E1B1B" stroke-width="2.6" stroke-linecap="round"/>' for x in (-5, 0, 5))
+    question = (f'<path d="M-4,-3 Q-4,-8 0,-8 Q5,-8 5,-4 Q5,-1 1,1 L1,3" fill="none" stroke="{D}" stroke-width="2.8" stroke-linecap="round"/>'
+                f'<circle cx="1" cy="7" r="1.8" fill="{D}"/>')
+    perks = [
+        paw(0, -1, 1.6),                                                       # 0 bear
+        tusk(-1) + tusk(1) + f'<ellipse cx="0" cy="2" rx="5" ry="6" fill="#7A5A44" stroke="{INK}" stroke-width="1"/>'
+        f'<ellipse cx="0" cy="5" rx="3" ry="2" fill="#C89A86"/>',              # 1 boar
+        tusk(-1) + heart(),                                                    # 2 mammoth heart
+        paw(-5, 4, 0.9) + paw(5, 4, 0.9) + paw(0, -5, 0.9),                    # 3 the pack
+        eye("#3E7A2E") + f'<path d="M-10,9 L10,-9" stroke="{BARK}" stroke-width="1.6"/><path d="M10,-9 l-4,0.6 l3,2.8 Z" fill="{FLINT}"/>',  # 4 hunter
+        leaf + "".join(f'<circle cx="{x}" cy="{y}" r="2.4" fill="{BERRY}" stroke="#7A1118" stroke-width="0.8"/>' for x, y in [(5, 5), (8, 1)]),  # 5 earth
+        waves + f'<g transform="translate(0 -5) scale(0.8)">{fish}</g>',      # 6 river
+        foot + speed,                                                          # 7 swift feet
+        eye("#3F86C6") + f'<g transform="translate(0 -4) scale(0.6)">{wing}</g>',  # 8 eagle
+        owl,                                                                   # 9 owl
+        claws,                                                                 # 10 raptor fury
+        question,                                                              # 11 forgotten
+    ]
+    for k, inner in enumerate(perks):
+        ui_tile(f"perk_{k}", inner, "ritual")
+    # Notification icons, kinds 3 to 7: hurt, dead, no one to research, camp raided, beast tamed.
+    cracked = heart() + f'<path d="M-1,-4 L2,0 L-1,3 L1,7" fill="none" stroke="{PARCH}" stroke-width="1.6" stroke-linejoin="round"/>'
+    skull = (f'<path d="M0,-9 Q9,-9 9,-1 Q9,3 5.5,4.5 L5.5,8.5 L-5.5,8.5 L-5.5,4.5 Q-9,3 -9,-1 Q-9,-9 0,-9 Z" fill="#F3E6D0" stroke="{INK}" stroke-width="1.4"/>'
+             f'<circle cx="-3.5" cy="-1" r="2.5" fill="{INK}"/><circle cx="3.5" cy="-1" r="2.5" fill="{INK}"/><path d="M0,2 l-1.2,2.4 l2.4,0 Z" fill="{INK}"/>')
+    person = f'<circle cx="0" cy="-4.5" r="3.6" fill="{D}"/><path d="M-6.5,8 Q-6.5,-0.5 0,-0.5 Q6.5,-0.5 6.5,8 Z" fill="{D}"/>'
+    idea = (f'<g transform="translate(-3 1)">{person}</g>'
+            f'<path d="M7,-9 Q11,-9 11,-5 Q11,-3 9,-2 L9,0 L5,0 L5,-2 Q3,-3 3,-5 Q3,-9 7,-9 Z" fill="#F5D547" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M2,-2 L12,-10" stroke="#A0382A" stroke-width="2" stroke-linecap="round"/>')
+    hut = (f'<path d="M-10,7 L0,-7 L10,7 Z" fill="{BARK}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'
+           f'<path d="M-2,7 L-2,2 L2,2 L2,7 Z" fill="{INK}"/>')
+    flames = (f'<path d="M4,8 Q-1,5 2,0 Q3,-3 5,-6 Q6,-2 8,-1 Q11,3 8,8 Z" fill="#F0652A" stroke="{INK}" stroke-width="0.9"/>'
+              f'<path d="M5.5,8 Q3.5,6 5,3 Q6,5 7,5 Q8,7 6.5,8 Z" fill="#F8B03A"/>')
+    tamed = fitted(*whole_dino("carnivore1"), 24) + f'<g transform="translate(7 -7) scale(0.45)">{heart("#2F7FD8")}</g>'
+    for k, (inner, frame) in enumerate([(cracked, "alert"), (skull, "alert"), (idea, "parch"), (hut + flames, "alert"),
+                                        (tamed, "good")]):
+        ui_tile(f"notification_{k}", inner, frame, True)
+    # The frame of a notification's badge (its icon or number goes inside) and the tooltip panel.
+    sprite("notificationFrame", "ui/notificationFrame.svg", UI, UI,
+           f'<circle cx="24" cy="24" r="21.5" fill="{PARCH}" stroke="#8A6A44" stroke-width="3"/>'
+           f'<circle cx="24" cy="24" r="17" fill="none" stroke="#C8B08A" stroke-width="1.2"/>')
+    sprite("tooltipFrame", "ui/tooltipFrame.svg", 240, 120,
+           f'<rect x="2" y="2" width="236" height="116" rx="10" fill="#1E1810" fill-opacity="0.94" stroke="#C8A46A" stroke-width="3"/>'
+           f'<rect x="8" y="8" width="224" height="104" rx="6" fill="none" stroke="#5A4630" stroke-width="1.2"/>')
+    sprite("panelFrame", "ui/panelFrame.svg", 240, 120,
+           f'<rect x="2" y="2" width="236" height="116" rx="8" fill="#241C14" fill-opacity="0.9" stroke="#8A6A44" stroke-width="3"/>')
+    # The character panel's small icons: skills, the pop group's counts, points, level, disband, split.
+    bow = laid_weapon(8, 20, 22)
+    berries = "".join(f'<circle cx="{x}" cy="{y}" r="3.6" fill="{BERRY}" stroke="#7A1118" stroke-width="1"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#FFB4B4"/>'
+                      for x, y in [(-3, 2), (3, -2), (2, 5)]) + '<path d="M-1,-7 q3,-3 7,-1 q-3,3 -7,1 Z" fill="#4C8A3A"/>'
+    crossed = laid_weapon(4, 40, 24) + laid_weapon(3, -40, 24)
+    stats = [crossed, bow, fish, laid_weapon(1, 40, 24), laid_weapon(9, 40, 24), berries]
+    for k, inner in enumerate(stats):
+        ui_picture(f"statIcon_{k}", inner)
+    family = "".join(f'<circle cx="{x}" cy="{y - 4}" r="{r}" fill="{D}"/><path d="M{x - r * 1.7},{y + 6} Q{x - r * 1.7},{y} {x},{y} Q{x + r * 1.7},{y} {x + r * 1.7},{y + 6} Z" fill="{D}"/>'
+                     for x, y, r in [(-5, 2, 2.4), (5, 2, 2.4), (0, 4, 2.0)])
+    ui_picture("popIcon", family)
+    bowl = (f'<path d="M-9,0 L9,0 Q8,8 0,8 Q-8,8 -9,0 Z" fill="{WOOD}" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M-6,-8 Q-4,-5 -6,-2 M0,-9 Q2,-6 0,-3 M6,-8 Q8,-5 6,-2" fill="none" stroke="#8A8070" stroke-width="1.4" stroke-linecap="round"/>')
+    ui_picture("starveIcon", bowl)
+    ui_picture("actionPointIcon", f'<g transform="translate(2 0)">{foot}</g>')
+    arrow_up = (f'<path d="M0,-10 L9,0 L4,0 L4,9 L-4,9 L-4,0 L-9,0 Z" fill="#D8A020" stroke="{INK}" stroke-width="1.4" stroke-linejoin="round"/>')
+    ui_picture("levelUpMark", arrow_up)
+    ui_picture("disbandIcon", f'<g transform="translate(-2 0)">{person}</g>'
+                              f'<path d="M3,-9 L11,-1 M11,-9 L3,-1" stroke="#A0382A" stroke-width="2.6" stroke-linecap="round"/>')
+    ui_picture("splitJoinIcon", f'<g transform="translate(-5 0) scale(0.8)">{person}</g><g transform="translate(5 0) scale(0.8)">{person}</g>'
+                                f'<path d="M-3,-10 L3,-10 M1,-12 L3,-10 L1,-8" fill="none" stroke="#2F7FD8" stroke-width="1.6" stroke-linecap="round"/>')
+    # Action buttons, in the panel's order: gather, wood, fish, build, mine, butcher, harvest,
+    # scare, clear, settle, repair, eat meat, eat fruit.
+    meat = (f'<path d="M-2,3 Q-9,2 -8,-4 Q-6,-9 0,-8 Q6,-7 5,-1 Q4,3 -2,3 Z" fill="#B5452E" stroke="{INK}" stroke-width="1"/>'
+            f'<path d="M-2,2 L5,8" stroke="#F3E6D0" stroke-width="3" stroke-linecap="round"/><circle cx="6" cy="8.5" r="1.8" fill="#F3E6D0"/>')
+    knife_meat = meat + f'<g transform="translate(4 -2)">{laid_weapon(0, -30, 14)}</g>'
+    sheaf = ("".join(f'<path d="M0,9 Q{dx * 0.4},0 {dx},-7" fill="none" stroke="#C89A2E" stroke-width="1.6"/>'
+                     f'<ellipse cx="{dx}" cy="-7" rx="1.8" ry="3.4" fill="#E8C050" stroke="{INK}" stroke-width="0.8" transform="rotate({dx * 4} {dx} -7)"/>'
+                     for dx in (-6, -3, 0, 3, 6)) + f'<path d="M-3,3 L3,3" stroke="{BARK}" stroke-width="2"/>')
+    scare = (f'<path d="M-1.8,-9 L1.8,-9 L1,3 L-1,3 Z" fill="#C0392B"/><circle cx="0" cy="7" r="2" fill="#C0392B"/>'
+             + "".join(f'<path d="M{s * 5},{-6} q{s * 3},4 0,8 M{s * 8},{-8} q{s * 4},6 0,12" fill="none" stroke="{D}" stroke-width="1.4" stroke-linecap="round"/>' for s in (-1, 1)))
+    sickle = (f'<path d="M-8,9 L-2,3" stroke="{BARK}" stroke-width="2.6" stroke-linecap="round"/>'
+              f'<path d="M-2,3 Q-4,-8 6,-9 Q0,-6 0,0 Z" fill="{FLINT_LIGHT}" stroke="{INK}" stroke-width="1"/>'
+              + "".join(f'<path d="M{x},9 L{x + 1},1" stroke="#3E7A2E" stroke-width="1.6" stroke-linecap="round"/>' for x in (3, 6, 9)))
+    settle = hut + f'<path d="M-12,-2 L-5,-2 M-7,-4.5 L-4.5,-2 L-7,0.5" fill="none" stroke="#2F7FD8" stroke-width="1.8" stroke-linecap="round"/>'
+    hammer = (f'<path d="M-7,8 L3,-2" stroke="{INK}" stroke-width="4.4" stroke-linecap="round"/>'
+              f'<path d="M-7,8 L3,-2" stroke="{BARK}" stroke-width="2.6" stroke-linecap="round"/>'
+              f'<polygon points="9.52,-1.44 5.56,2.52 -1.52,-4.56 2.44,-8.52" fill="{STONE}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>')
+    build = hut + f'<g transform="translate(5 -3) scale(0.55)">{hammer}</g>'
+    repair = hammer + f'<path d="M-9,-6 l3,0 M-7.5,-7.5 l0,3" stroke="#3E7A2E" stroke-width="1.8" stroke-linecap="round"/>'
+    bitten = meat + f'<circle cx="-7" cy="-6" r="3" fill="{PARCH}"/><circle cx="-3.5" cy="-8.4" r="2.4" fill="{PARCH}"/>'
+    apple = (f'<path d="M0,-4 Q-9,-8 -8,1 Q-7,9 0,8 Q7,9 8,1 Q9,-8 0,-4 Z" fill="{BERRY}" stroke="{INK}" stroke-width="1.2"/>'
+             f'<path d="M0,-4 Q0,-8 2,-10" fill="none" stroke="{BARK}" stroke-width="1.6"/><path d="M1,-7 q4,-3 6,0 q-4,2 -6,0 Z" fill="#4C8A3A"/>')
+    buttons = [berries, laid_weapon(1, 40, 24), fish, build, laid_weapon(9, 40, 24), knife_meat, sheaf, scare, sickle,
+               settle, repair, bitten, apple]
+    for k, inner in enumerate(buttons):
+        ui_tile(f"actionButton_{k}", inner, "parch")
+    # The marker of the pressed cell: a bright hex outline with corner ticks, white for its user to tint.
+    hexo = pts(hex_points(k=0.94))
+    sprite("hexSelection", "fx/hexSelection.svg", CELL_W, CELL_H,
+           f'<polygon points="{hexo}" fill="#FFFFFF" fill-opacity="0.12" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>'
+           + "".join(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="4" fill="#FFFFFF"/>' for x, y in hex_points(k=0.94)))
+    # The attack cursor over a dinosaur in reach.
+    sprite("pointerMarker_0", "ui/attackCursor.svg", UI, UI,
+           '<circle cx="24" cy="24" r="15" fill="none" stroke="#2B2419" stroke-width="6"/>'
+           '<circle cx="24" cy="24" r="15" fill="none" stroke="#E8402E" stroke-width="3"/>'
+           + "".join(f'<path d="M{a}" stroke="#2B2419" stroke-width="6" stroke-linecap="round"/><path d="M{a}" stroke="#E8402E" stroke-width="3" stroke-linecap="round"/>'
+                     for a in ("24,3 L24,14", "24,34 L24,45", "3,24 L14,24", "34,24 L45,24"))
+           + '<circle cx="24" cy="24" r="2.6" fill="#E8402E" stroke="#2B2419" stroke-width="1.2"/>')
+
+
 # --- Placeholders: group markers, icons, weapons and buildings (emoji until they are drawn) -------
 def placeholders():
     manifest["healthBar"] = {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]}  # scaled by its user
-    for i, c in enumerate(["#FFFFFFB0", "#FFE45CD0"]):
-        shape(f"pointerMarker_{i}", "hexOutline", c, [1.0, 1.1547])
+    shape("pointerMarker_1", "hexOutline", "#FFE45CD0", [1.0, 1.1547])  # 0 is the attack cursor
     for i, g in enumerate(["🛖", "🚧", "🔨", "🎯", "🗿", "🗼", "🌾", "🦴", "⚙", "🛕"]):
         glyph(f"locationIcon_{i}", g, [0.3, 0.3])
     buildings = {"house_1": "🛖", "house_2": "🏠", "house_3": "🏡", "spikedWall_0": "🚧", "spikedWall_1": "🚧",
@@ -1208,6 +1411,7 @@ def main():
     effects()
     placeholders()
     markers()
+    interface()
     path = ROOT / "manifest.json"
     data = json.loads(path.read_text()) if path.exists() else {}
     data["pixelsPerUnit"] = 1

@@ -19,6 +19,7 @@
 #include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
+#include "interface/message_log_view.h"
 #include "interface/music_and_sound.h"
 #include "interface/smooth_follow_2d.h"
 #include "interface/tile_info.h"
@@ -138,6 +139,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- character panel ---
   BuildCharacterPanel(engine, canvasObject, manager);
   // --- message log and notifications ---
+  BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- tooltips ---
   BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---

@@ -236,14 +236,101 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* TooltipPerks = nullptr;
 
   // ----- Message log and notifications (interface/message_log.cpp, interface/notifications.cpp) -----
-  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);       // pending: built by log
-  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);  // pending: built by log
-  // pending: built by log (the group notices that hits, deaths, tamings and eaten houses post)
+  // The message log: a scrolling console of one-line reports, about the last fifty kept. Each
+  // SetMessage... builds its line from localized keys and colour markup and appends it; the
+  // console is not saved. Notifications: pooled icons in NotificationArea, one per event of the
+  // turn, each with a badge or an icon, a tooltip, a camera jump on click and a right click to
+  // dismiss; the next turn's RemoveAllNotifications frees them all. Objects passed to the senders
+  // are the scene objects the notice is about (a group's or a building's own object); the camera
+  // jump goes to that object's local position as it was when posted. Without a console text
+  // (headless) the lines still collect; without an area or template no notice is drawn.
+  // (The class keywords below declare these types in the namespace, in this section alone.)
+  SceneObject* ConsolePanel = nullptr;
+  class UiText* ConsoleText = nullptr;
+  class ScrollView* ConsoleTextScrollRect = nullptr;
+  SceneObject* ButtonToggleConsole = nullptr;  // its child 0 is the arrow
+  SceneObject* NotificationArea = nullptr;     // the icons, in child order
+  SceneObject* notificationTemplate = nullptr; // carries a NotificationScript
+  SpriteTable notificationSprites = NumberedSprites("notification", 5);  // kinds 3..7
+  SceneObject* TooltipNotification = nullptr;  // its child 0 is the text
+  std::string consoleLines;                    // the console's text when there is no ConsoleText
+
+  // Console.
+  static constexpr int kConsoleMaxLines = 50;
+  Routine SetUITextConsoleScrollCorrect(std::string textToAdd);
+  void AppendConsoleLine(std::string textToAdd);  // starts the routine above on the hub
+  const std::string& ConsoleTextValue() const;    // the console's whole text
+  void ToogleConsole();
+
+  // The message family (interface/message_log.cpp).
+  void SetMessageNotEnoughActionPoints();
+  void SetMessageYourEncampmentPillage();
+  void SetMessageNoFuel(bool isAnElectricCar);
+  void SetMessageInventoryIsFull();
+  void SetMessageItemConsumed(const std::string& itemName);
+  void SetMessageNotEnoughResources();
+  void SetMessageNoCharsWithFirearms();
+  void SetMessageNotEnoughAmmo();
+  void SetMessageCarTurnedWreck();
+  void SetMessageLowHealth(int indexOfCharacter, const std::string& characterName);
+  void SetMessageCharacterKilled(int indexOfCharacter, const std::string& characterName, int typeOfDeath);
+  void SetMessageScrappedItem(const std::string& itemName, int wood, int materials, int tools, int xmaterials);
+  void SetMessageCantScrapThatItem();
+  void SetMessageFenceRequireWire();
+  void SetMessageItsAlreadyBuildingABuilding();
+  void SetMessageCantRepairBuildingUnderAttack();
+  void SetMessageBuildingCompleted(int buildingNumber);
+  void SetMessageAlreadyChoppingWood();
+  void SetMessageAlreadySearching();
+  void SetMessageCantCollectWoodInventoryIsFull();
+  void SetMessageCollectNumberOfWood(int woodNumber);
+  void SetMessageResourcesWereStorage();
+  void SetMessageCarSeatsOutOfLimit(int numberOfSurvivors, int seatsCapacity);
+  void SetMessageCharacterGotMutation(const std::string& characterName);
+  void SetMessageSurvivorWasFound();
+  void SetMessageCharacterHasEquipmentAboutToBreak(const std::string& characterName);
+  void SetMessageEquippedWeaponBroke(const std::string& characterName);
+  void SetMessageEquippedClothBroke(const std::string& characterName);
+  void SetMessageEquippedHelmetBroke(const std::string& characterName);
+  void SetMessageEquippedAcessoryBroke(const std::string& characterName);
+  void SetMessageSurvivorsSeatchForLoot();
+  void SetMessagePriestHealderEveryone();
+  // Buildings 0..14 by number; any other number gives an empty text.
+  std::string GetBuildingNameByIndex(int buildingNumber) const;
+  std::string GetBuildingDescByIndex(int buildingNumber) const;
+
+  // Notifications (interface/notifications.cpp).
+  class NotificationScript* CreateNotificationOrReUseAndReturn();
+  NotificationScript* ReturnNoActivatedNotifications() const;
+  void RemoveAllNotifications();
+  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
+  void SetNotificationPopGrow(SceneObject* thisLocation, int popLost);
+  // The same about a building (its own object).
+  void SetNotificationLostPop(Location* thisLocation, int popLost);
+  void SetNotificationPopGrow(Location* thisLocation, int popLost);
+  void SetNotificationHouseBuildingConstructionComplete(SceneObject* thisLocation, int iconIndex);
+  void SetNotificationHouseBuildingRepairingComplete(SceneObject* thisLocation, int iconIndex);
+  void SetNotificationHouseUpgradeComplete(SceneObject* thisLocation, int iconIndex);
   void SetNotificationSurvivorIsLowHealth(SceneObject* characterGroup);
   void SetNotificationUnitHasDied(SceneObject* thisCharacter);
+  void SetNotificationNoPopToResearch();
+  void SetNotificationFoundAbandonedVillage(SceneObject* thisLocation);
+  void SetNotificationEncampmentRaided(SceneObject* thisLocation);
   void SetNotificationDinoWasDomesticated(SceneObject* thisCharacter);
-  void SetNotificationLostPop(Location* thisLocation, int value);
-  void SetNotificationLostPop(SceneObject* thisLocation, int popLost);
+  void SetNotificationFoundNewItem(SceneObject* thisCharacter);
+  void SetNotificationCarTurnedWreck(SceneObject* characterGroup);
+  void SetNotificationConstructionComplete(SceneObject* location);
+  void SetNotificationZombieInRange(SceneObject* thisLocation);
+  void SetNotificationNewLocationFound(SceneObject* thisLocation);
+  void SetNotificationIsFullyExplored(SceneObject* characterGroup);
+  void SetNotificationFoundNewSurvivor(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationSurvivorIsStarving(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationSurvivorIsHighRadLevel(SceneObject* characterGroup, const std::string& characterName);
+  void SetNotificationNewItemSchematiLearned(SceneObject* characterGroup, const std::string& itemName);
+  void SetNotificationItemThatWasCraft(SceneObject* thisLocation, const std::string& itemName);
+  // A player group's first sight of an abandoned site: its notice, then the find sound. The
+  // scene hooks it to MapGenerator::onFoundAbandonedSite.
+  void OnFoundAbandonedSite(class AbandonedLocation& site);
 
 
   // ----- Music and sound (interface/music_and_sound.cpp) -----
@@ -326,7 +413,6 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void PressButtonNextWeapon();
   void OnPressSplitJoinGroup();
   void CloseSplitJoinGroupPanel();
-  void SetMessageNotEnoughActionPoints();
   void CloseActionPanel();
   void OpenSplitJoinGroupPanel();
 

@@ -325,8 +325,4 @@ void GameManager::CloseActionPanel() {
   ClosePanelWithAnimationScale(ActionsPanel);
 }
 
-void GameManager::SetMessageNotEnoughActionPoints() {
-  StartCoroutine(SetUITextConsoleScrollCorrect(Localized("notEnoughAP")));
-}
-
 }  // namespace fern

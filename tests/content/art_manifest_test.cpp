@@ -159,6 +159,25 @@ TEST_F(ArtManifestTest, FigurePartsHangFromTheirJoints) {
   }
 }
 
+// The interface's pictures, by the names its tables and panels use by default: the portraits,
+// weapon, perk, notification and action-button icons, the panel's small icons and the attack cursor.
+TEST_F(ArtManifestTest, EveryInterfacePictureHasAnEntry) {
+  const std::vector<std::pair<std::string, int>> tables = {
+      {"charactersUI", 8}, {"weaponsUI", 13}, {"WeaponsUI", 13}, {"perk", 12},      {"notification", 5},
+      {"statIcon", 6},     {"actionButton", 13}, {"actionIcon", 5}, {"targetMarker", 3}, {"projectile", 3},
+      {"pointerMarker", 2}};
+  for (const auto& [prefix, count] : tables)
+    for (const Sprite& sprite : NumberedSprites(prefix, count))
+      EXPECT_NE(catalog_.Find(sprite), nullptr) << sprite.name();
+  for (const char* name : {"popIcon", "starveIcon", "actionPointIcon", "levelUpMark", "disbandIcon", "splitJoinIcon",
+                           "notificationFrame", "tooltipFrame", "panelFrame", "hexSelection", "deathSkull", "effect_10"})
+    EXPECT_NE(catalog_.Find(Sprite::Named(name)), nullptr) << name;
+  // The attack cursor is a picture of its own, not the pointer's cell outline.
+  const SpriteInfo* cursor = catalog_.Find(Sprite::Named("pointerMarker_0"));
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->source, SpriteInfo::Source::File);
+}
+
 TEST_F(ArtManifestTest, EveryPictureFileExists) {
   for (const auto& [id, info] : catalog_.all()) {
     if (info.source != SpriteInfo::Source::File) continue;
