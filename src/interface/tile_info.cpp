@@ -176,7 +176,8 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
 
 namespace {
 
-// Layout of the panel, in canvas units: a column at the lower left, above the bottom bar.
+// Layout of the panel, in canvas units: a column at the upper left, under the top bar, clear of
+// the character panel (lower left) and the message log (lower right).
 constexpr float kEntryWidth = 230.0f;
 constexpr float kEntryHeight = 48.0f;
 constexpr float kIconSize = 40.0f;
@@ -282,7 +283,7 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
 
   // The panel: a column of entries, only the shown ones laid out.
   SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
-  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 140.0f});
+  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -130.0f});
   Image(panel, Sprite::Named("square"), kPanelBack);
   auto& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;
