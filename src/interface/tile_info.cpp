@@ -272,9 +272,9 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   // The pressed-cell marker: an outline over the ground of the pressed cell.
   SceneObject& marker = engine.CreateObject("hexSelection");
   auto& outline = marker.AddComponent<SpriteRenderer>();
-  // Its own art when the catalog has it, else the light hex outline of the pointer markers.
+  // Its own art when the catalog has it, else the yellow hex outline of the pointer markers.
   const Sprite own = Sprite::Named("hexSelection");
-  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_0");
+  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_1");
   outline.color = kMarkerColour;
   outline.SetSortingLayerName("MapGround");
   outline.sortingOrder = 30000;
