@@ -86,7 +86,7 @@ GameManager::OfferedActions GameManager::GetOfferedActions(const CharacterObject
   const bool meat = generator->HasMeatToCollect(at);
 
   offer.gather = people && ripeBush;
-  offer.wood = survivor && generator->IsCurrentPositionForestThatCanBeChopped(&group);
+  offer.wood = survivor && generator->IsCurrentPositionForestThatCanBeChopped(group);
   offer.fishing = survivor && generator->HasRiverFishNearby(at);
   offer.build = people &&
                 (tile == Code(CellTileType::NormalGround) || tile == Code(CellTileType::AncientForest)) &&

@@ -29,13 +29,11 @@ namespace fern {
 
 namespace {
 
-constexpr Color kPanelColor{0.12f, 0.10f, 0.08f, 0.88f};
 constexpr Color kBoxColor{0.22f, 0.19f, 0.15f, 1.0f};
 constexpr Color kBarBackColor{0.05f, 0.05f, 0.05f, 1.0f};
 constexpr Color kXpColor{0.35f, 0.6f, 0.95f, 1.0f};
 constexpr Color kButtonColor{0.36f, 0.29f, 0.2f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-constexpr Color kTooltipColor{0.08f, 0.07f, 0.06f, 0.95f};
 constexpr int kPerkIcons = 12;
 // The layout below is drawn in units of a 1280-pixel-wide screen; the play scene's canvas is twice
 // that at 1280 pixels (its scale follows the screen), so every size is taken this many times.
@@ -170,7 +168,7 @@ void BuildPopStats(Engine& engine, SceneObject& panel, GameManager& manager) {
 void BuildDisbandQuestion(Engine& engine, SceneObject& canvas, GameManager& manager) {
   SceneObject& question = Element(engine, "CharacterDisbandPanelQuestion", canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
                                   {0, 0}, {340, 150});
-  Picture(question, kPanelColor, {}, true);
+  Picture(question, Color::White(), Sprite::Named("panelFrame"), true);
   SceneObject& title = TopLeft(engine, "Title", question, 10, 10, 320, 30);
   Label(title, "", 22);
   Translated(title, "disband");
@@ -194,11 +192,11 @@ void BuildDisbandQuestion(Engine& engine, SceneObject& canvas, GameManager& mana
 // A tooltip panel: a column that fits its texts, drawn beside the pointer, never taking it.
 SceneObject& TooltipPanel(Engine& engine, const std::string& name, SceneObject& canvas, float width) {
   SceneObject& panel = Element(engine, name, canvas, {0, 0}, {0, 0}, {0, 0}, {width, 40});
-  Picture(panel, kTooltipColor);
+  Picture(panel, Color::White(), Sprite::Named("tooltipFrame"));
   RowLayout& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;
   column.spacing = 4 * kUnit;
-  column.padding = {8 * kUnit, 8 * kUnit, 6 * kUnit, 6 * kUnit};
+  column.padding = {10 * kUnit, 10 * kUnit, 8 * kUnit, 8 * kUnit};
   column.controlChildSize = true;
   column.expandChildCross = true;
   column.fitHeight = true;
@@ -210,7 +208,7 @@ SceneObject& TooltipPanel(Engine& engine, const std::string& name, SceneObject& 
 
 void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manager) {
   SceneObject& panel = Element(engine, "CharacterPanel", canvas, {0, 0}, {0, 0}, {10, 10}, {460, 256});
-  Picture(panel, kPanelColor, {}, true);
+  Picture(panel, Color::White(), Sprite::Named("panelFrame"), true);
   manager.CharacterPanel = &panel;
 
   // 0 portrait
@@ -252,8 +250,7 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
 
   // 5 level-up mark
   SceneObject& levelUp = TopLeft(engine, "LevelUp", panel, 70, 6, 24, 24);
-  Picture(levelUp, kGold, Sprite::Named("levelUpMark"));
-  Label(Filling(engine, "Plus", levelUp), "+", 18);
+  Picture(levelUp, Color::White(), Sprite::Named("levelUpMark"));
   levelUp.SetActive(false);
 
   // 6 perk icons: each a frame (child 0) and the perk's picture (child 1)
@@ -285,8 +282,8 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
       if (press != nullptr) (manager.*press)();
     });
     WithTooltip(b, manager, spec.tooltipNumber, 20, 80);
-    Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {34, 34}), Color::White(),
-            Sprite::Named(spec.name));
+    Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {36, 36}), Color::White(),
+            Sprite::Named("actionButton_" + std::to_string(i)));
     SceneObject& caption = Element(engine, "Caption", b, {0.5f, 0}, {0.5f, 0}, {0, 1}, {62, 18});
     Label(caption, "", 10);
     Translated(caption, LargeTooltipTexts(spec.tooltipNumber, false).title);

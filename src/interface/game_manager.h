@@ -388,43 +388,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   float ChannelVolume(int typeOfSound) const;
 
   // ----- Operations of later parts of the game these call (each in its own file, named below) -----
-  // Panel animation (interface/panel_animation.cpp): open grows a panel from scale 0 to 1 in
-  // 0.2 s; close shrinks it to 0 in 0.2 s and hides it once no tween runs on it.
-  void OpenPanelWithAnimationScale(SceneObject* panelToOpen);
-  void ClosePanelWithAnimationScale(SceneObject* panelToClose);
-  Routine animationsToClose(SceneObject* panelToClose);
-  // Options and pause panel, as far as the keys reach (interface/pause_and_grids.cpp).
-  void PressShowGrids();       // flips showGrids, stores it, shows or hides every cell outline
-  void PressPauseSettings();   // opens the pause panel
-  void CloseSettingsPanel();   // closes it
-  void PressCloseTechTree();   // closes the tech tree
-  // Build panel and building panel, opening and closing (interface/build_panel_toggle.cpp).
-  void PressBuildButton();
-  void ClosePrimitiveBuildPanel();
-  void CloseInfoBuildingPanel();
-  int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
-  // The building panels as far as a click on the map opens and closes them
-  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
-  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
-  SceneObject* InfoBuildingPanel = nullptr;
-  SceneObject* RazeBuildingPanel = nullptr;
-  void RefreshInfoBuildingPanel(HexPoint thisPoint);
-  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
-  // defeat sound plays or the fader is up does nothing.
-  void SetLosePanel();
-  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
-  void PressContinueToMainMenu();    // the lose screen's continue button
-  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
-  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
-  // never shown; a push-back redraws whichever is open.
-  SceneObject* RitualBuildingPanel = nullptr;
-  SceneObject* ToolWeaponWorkshopPanel = nullptr;
-  void RefreshRitualStonePanel();
-  void RefreshWorkshopPanel();
-
   // Map action handlers: the character panel's buttons and their keys (interface/map_actions.cpp).
   // Each acts on the selected group and the cell it stands on.
-  SceneObject* EnterHousePanel = nullptr;        // the chooser of how many people enter a house
   SceneObject* SplitJoinGroupPanel = nullptr;
   SceneObject* SplitJoinQuestionConfirmation = nullptr;
   SceneObject* ActionsPanel = nullptr;
@@ -451,7 +416,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void CloseActionPanel();
   void OpenSplitJoinGroupPanel();
 
-  // Naming a group in the character panel's name field (interface/panel_animation.cpp).
+  // Naming a group in the character panel's name field (interface/rename_group.cpp).
   void IsBeenEditing() { isNameEditing = true; }
   void RenameCharacter(const std::string& newName);
 
@@ -459,6 +424,41 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Sprite GetImageOfTheWeaponUsing(int weaponID) const;
   // The entering chooser's bounds (interface/enter_house.cpp): 0 .. the selected group's people.
   void RefreshEnterPopPanel();
+
+  // Panel animation (interface/panel_animation.cpp): open grows a panel from scale 0 to 1 in
+  // 0.2 s; close shrinks it to 0 in 0.2 s and hides it once no tween runs on it.
+  void OpenPanelWithAnimationScale(SceneObject* panelToOpen);
+  void ClosePanelWithAnimationScale(SceneObject* panelToClose);
+  Routine animationsToClose(SceneObject* panelToClose);
+  // Options and pause panel, as far as the keys reach (interface/pause_and_grids.cpp).
+  void PressShowGrids();       // flips showGrids, stores it, shows or hides every cell outline
+  void PressPauseSettings();   // opens the pause panel
+  void CloseSettingsPanel();   // closes it
+  void PressCloseTechTree();   // closes the tech tree
+  // Build panel and building panel, opening and closing (interface/build_panel_toggle.cpp).
+  void PressBuildButton();
+  void ClosePrimitiveBuildPanel();
+  void CloseInfoBuildingPanel();
+  int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
+  // The building panels as far as a click on the map opens and closes them
+  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
+  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  SceneObject* InfoBuildingPanel = nullptr;
+  SceneObject* RazeBuildingPanel = nullptr;
+  SceneObject* EnterHousePanel = nullptr;
+  void RefreshInfoBuildingPanel(HexPoint thisPoint);
+  // The lost game (interface/lose_panel.cpp). SetLosePanel runs once: a second call while the
+  // defeat sound plays or the fader is up does nothing.
+  void SetLosePanel();
+  Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
+  void PressContinueToMainMenu();    // the lose screen's continue button
+  Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
+  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
+  // never shown; a push-back redraws whichever is open.
+  SceneObject* RitualBuildingPanel = nullptr;
+  SceneObject* ToolWeaponWorkshopPanel = nullptr;
+  void RefreshRitualStonePanel();
+  void RefreshWorkshopPanel();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

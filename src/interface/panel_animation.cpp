@@ -1,15 +1,9 @@
-// Panels that open by growing from nothing and close by shrinking away, each over 0.2 s; a
-// closing panel stays shown (and counts as open) until it has shrunk. And the character panel's
-// name field, whose typed name is kept on the group.
-#include <algorithm>
-#include <string>
-
+// Panels that grow open and shrink closed: 0.2 s each way on the panel's scale. A closing panel
+// stays shown while it shrinks and is hidden once nothing tweens it any more.
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/tween.h"
-#include "groups/character_object.h"
 #include "interface/game_manager.h"
-#include "world/map_generator.h"
 
 namespace fern {
 
@@ -19,9 +13,9 @@ constexpr float kPanelAnimationSeconds = 0.2f;
 
 void GameManager::OpenPanelWithAnimationScale(SceneObject* panelToOpen) {
   if (panelToOpen == nullptr) return;
-  panelToOpen->SetLocalScale({0, 0, 0});
+  panelToOpen->SetLocalScale({0.0f, 0.0f, 0.0f});
   panelToOpen->SetActive(true);
-  engine().tweens().Scale(*panelToOpen, {1, 1, 1}, kPanelAnimationSeconds);
+  engine().tweens().Scale(*panelToOpen, {1.0f, 1.0f, 1.0f}, kPanelAnimationSeconds);
 }
 
 void GameManager::ClosePanelWithAnimationScale(SceneObject* panelToClose) {
@@ -30,21 +24,11 @@ void GameManager::ClosePanelWithAnimationScale(SceneObject* panelToClose) {
 }
 
 Routine GameManager::animationsToClose(SceneObject* panelToClose) {
-  engine().tweens().Scale(*panelToClose, {0, 0, 0}, kPanelAnimationSeconds);
-  co_await WaitWhileTweening(*panelToClose);
+  if (panelToClose == nullptr) co_return;
+  TweenManager& tweens = engine().tweens();
+  tweens.Scale(*panelToClose, {0.0f, 0.0f, 0.0f}, kPanelAnimationSeconds);
+  co_await WaitUntil([&tweens, panelToClose] { return !tweens.IsTweening(*panelToClose); });
   panelToClose->SetActive(false);
-}
-
-void GameManager::RenameCharacter(const std::string& newName) {
-  if (generator != nullptr && generator->HasSelectedPlayerCharacterGroup()) {
-    // A name travels inside the group's save record, whose fields and lists are split at ';' and
-    // ','; those two never reach it.
-    std::string name = newName;
-    std::replace(name.begin(), name.end(), ';', ' ');
-    std::replace(name.begin(), name.end(), ',', ' ');
-    generator->selectedCharacterGroup->unitName = name;
-  }
-  isNameEditing = false;
 }
 
 }  // namespace fern

@@ -115,6 +115,12 @@ class Location : public ComponentOf<Location> {
   // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
   int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
   float GetLocationActionPercentage();     // a value above 100 is stored back as 100
+  float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent
+  // The hover label the cell input shows while the pointer is over or presses the building's cell
+  // (settlement/location_hover.cpp): kind icon and name, the people of a house, kind-and-health.
+  void SetLocationUIinformation();
+  void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
+  std::string GetLocationName();       // the localized name by kind and level, kept in locationName
   Routine SetLateLocationHealthAndType();  // started by name by SetCave: 0.01 s, then the display
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
@@ -132,13 +138,6 @@ class Location : public ComponentOf<Location> {
   // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
   int GatherFoodFromFarm(int valueFoodGathered);
   void RefreshFarm();  // the farm's growing or ripe picture
-
-  // The hover label and farm growth the cell input and the tile information read
-  // (settlement/location_hover.cpp).
-  void SetLocationUIinformation();     // kind icon and name, people of a house, kind-and-health
-  void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
-  std::string GetLocationName();       // the localized name by kind and level, kept in locationName
-  float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent
 };
 
 }  // namespace fern

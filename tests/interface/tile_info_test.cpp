@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/engine/camera.h"
+#include "common/engine/collider.h"
 #include "common/engine/engine.h"
 #include "common/engine/pointer_system.h"
 #include "common/engine/scene_object.h"
@@ -26,6 +27,7 @@
 #include "support/play_scene.h"
 #include "world/dead_dinosaur_script.h"
 #include "world/map_generator.h"
+#include "world/cell_input.h"
 #include "world/walkable_cell.h"
 
 namespace fern {
@@ -338,6 +340,26 @@ TEST_F(MapCell, AttackCursorOverADinosaurInSight) {
     EXPECT_FALSE(hub().targetMouse->activeSelf());
     EXPECT_TRUE(play.engine().screen().cursorVisible);
   }
+}
+
+TEST_F(MapCell, ABuildingsExtraClickAreaOpensIt) {
+  Location& cave = *world().listOfLocations.at(0);
+  SceneObject& panel = play.engine().CreateObject("InfoBuildingPanel");
+  panel.SetActive(false);
+  hub().InfoBuildingPanel = &panel;
+  SceneObject& area = play.engine().CreateObject("clickArea", &cave.object());
+  area.AddComponent<Collider2D>().size = {80.0f, 80.0f};
+  area.AddComponent<AuxLocationOpener>();
+  play.AdvanceFrames(1);
+  const Vec2 at = play.engine().camera().WorldToScreen(area.position());
+
+  hub().mouseMainActions = false;  // the option keeps the area closed
+  play.game().ClickScreen(at);
+  EXPECT_FALSE(panel.activeSelf());
+  hub().mouseMainActions = true;
+  play.game().ClickScreen(at);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_EQ(hub().auxCurrentLocation, &cave.object());
 }
 
 }  // namespace
