@@ -16,7 +16,7 @@ void GameManager::RefreshInfoBuildingPanel(HexPoint thisPoint) {
     if (playerLocation != nullptr && playerLocation->SelectedEffect != nullptr)
       playerLocation->SelectedEffect->SetActive(false);
   if (location != nullptr && location->SelectedEffect != nullptr) location->SelectedEffect->SetActive(true);
-  if (InfoBuildingPanel != nullptr && !InfoBuildingPanel->activeSelf()) InfoBuildingPanel->SetActive(true);
+  if (InfoBuildingPanel != nullptr && !InfoBuildingPanel->activeSelf()) OpenPanelWithAnimationScale(InfoBuildingPanel);
 }
 
 }  // namespace fern

@@ -422,6 +422,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void IntimidateAllDinosaursNearby(HexPoint thisPoint);  // all but carnivore3
   bool PointIsNeighbour(const CharacterObject& thisCharacter, HexPoint thisPoint) const;
   bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject& thisCharacter) const;
+  bool IsCurrentPositionForestThatCanBeChopped(const CharacterObject* thisCharacter) const {
+    return thisCharacter != nullptr && IsCurrentPositionForestThatCanBeChopped(*thisCharacter);
+  }
 
   // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
   // No active player group has action points left, and the game is not lost.
