@@ -445,6 +445,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int groupEndsCount = 0;
   void PlayDyingSound();
   void ShowBloodPuddle();
+  void FadePart(SceneObject* part, bool darken, bool vanish);
 
   // ----- private: work, healing and upkeep -----
   void ShowJobIcon(int jobIndex);

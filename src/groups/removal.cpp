@@ -6,6 +6,8 @@
 // waits for them. The pool may hand the object to a new group during that second, so the delayed
 // clearing checks that the object still holds the group that ended before it touches anything.
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "common/engine/audio_source.h"
 #include "common/engine/color_target.h"
@@ -40,23 +42,6 @@ SceneObject* ChildOf(SceneObject* object, std::size_t i) {
 
 void Hide(SceneObject* object) {
   if (object != nullptr && object->activeSelf()) object->SetActive(false);
-}
-
-void Darken(TweenManager& tweens, SceneObject* part) {
-  if (part != nullptr) tweens.ColorTo(*part, Color::Black(), kDarkenSeconds);
-}
-
-void Vanish(TweenManager& tweens, SceneObject* part) {
-  if (part != nullptr) tweens.Alpha(*part, 0.0f, kVanishSeconds).SetDelay(kVanishDelaySeconds);
-}
-
-// A part darkens to opaque black over 0.75 s while, from 0.5 s on, it turns transparent: the
-// alpha tween is made last, so it has the last word on alpha during the overlap.
-void FadeOut(TweenManager& tweens, std::initializer_list<SceneObject*> parts) {
-  for (SceneObject* part : parts) {
-    Darken(tweens, part);
-    Vanish(tweens, part);
-  }
 }
 
 void SetAlpha(SceneObject& object, float alpha) {
@@ -164,13 +149,45 @@ void CharacterObject::SetRemoveThisCharacter() {
 
 // ===== The fade-out of the figures =====
 
+// A part darkens to opaque black over 0.75 s while, from 0.5 s on, it turns transparent: one
+// timed value drives both, so they combine into a figure that darkens and vanishes. The fade
+// belongs to the group that ended: once the pool has handed the object to a new group (alive, or
+// ended since with a fade of its own), it leaves the new group's colours alone.
+void CharacterObject::FadePart(SceneObject* part, bool darken, bool vanish) {
+  if (part == nullptr) return;
+  std::vector<std::pair<ColorTarget*, Color>> targets;
+  for (const auto& c : part->components())
+    if (auto* target = dynamic_cast<ColorTarget*>(c.get())) targets.emplace_back(target, target->GetColor());
+  if (targets.empty()) return;
+  const int endsBefore = groupEndsCount;
+  engine()
+      .tweens()
+      .Value(*part, 0.0f, kDarkenSeconds, kDarkenSeconds,
+             [this, targets, endsBefore, darken, vanish](float seconds) {
+               if (isCharacterGroupActive || groupEndsCount - endsBefore > 1) return;
+               for (const auto& [target, start] : targets) {
+                 Color color = darken ? Color::Lerp(start, Color::Black(), seconds / kDarkenSeconds)
+                                      : target->GetColor();
+                 if (vanish && seconds > kVanishDelaySeconds) {
+                   const float from = darken ? Color::Lerp(start, Color::Black(), kVanishDelaySeconds / kDarkenSeconds).a
+                                             : start.a;
+                   color.a = from * (1.0f - (seconds - kVanishDelaySeconds) / kVanishSeconds);
+                 }
+                 target->SetColor(color);
+               }
+             })
+      .SetEase(Ease::Linear);
+}
+
 void CharacterObject::SetOutWithAnimationAccordingToType() {
-  TweenManager& tweens = engine().tweens();
+  const auto FadeOut = [this](std::initializer_list<SceneObject*> parts) {
+    for (SceneObject* part : parts) FadePart(part, true, true);
+  };
   const bool npc = typeOfCharacterControl == TypeOfCharacterObject::npcSurvivor;
   const bool player = typeOfCharacterControl == TypeOfCharacterObject::playerSurvivor;
 
   if (npc || (player && !isPopChar && !isCatapult && !isDino)) {
-    FadeOut(tweens, {character1Body, character1leftArm, character1leftForearm, character1RightArm,
+    FadeOut({character1Body, character1leftArm, character1leftForearm, character1RightArm,
                      character1RightForearm, character1HandGrab, character1Weapon, character1TrowableItem,
                      character2Body, character2leftArm, character2leftForearm, character2RightArm,
                      character2RightForearm, character2HandGrab, character2Weapon, character2TrowableItem,
@@ -180,11 +197,11 @@ void CharacterObject::SetOutWithAnimationAccordingToType() {
     for (SceneObject* body : {PopChar1_body, PopChar2_body, PopChar3_body, PopChar4_body, PopChar5_body}) {
       SceneObject* left = ChildOf(body, 0);
       SceneObject* right = ChildOf(body, 1);
-      FadeOut(tweens, {body, left, ChildOf(left, 0), right, ChildOf(right, 0)});
+      FadeOut({body, left, ChildOf(left, 0), right, ChildOf(right, 0)});
     }
   } else if (player && isCatapult && !isPopChar && !isDino) {
-    Darken(tweens, Catapult_body);
-    Vanish(tweens, Catapult_Projectile);
+    FadePart(Catapult_body, true, false);
+    FadePart(Catapult_Projectile, false, true);
   }
 
   // The species rig, for every group: a hidden rig fades unseen.
@@ -192,31 +209,31 @@ void CharacterObject::SetOutWithAnimationAccordingToType() {
   const auto c00 = [](SceneObject* part) { return ChildOf(ChildOf(part, 0), 0); };
   switch (typeOfDinosaurCharacter) {
     case 0: case 1:
-      FadeOut(tweens, {Herbivore1_body, Herbivore1_neck, Herbivore1_tail, c0(Herbivore1_tail), Herbivore1_leg1,
+      FadeOut({Herbivore1_body, Herbivore1_neck, Herbivore1_tail, c0(Herbivore1_tail), Herbivore1_leg1,
                        c0(Herbivore1_leg1), Herbivore1_leg2, c0(Herbivore1_leg2), Herbivore1_backLeg});
       break;
     case 2: case 3:
-      FadeOut(tweens, {Herbivore2_body, Herbivore2_neck, c0(Herbivore2_neck), Herbivore2_tail, c0(Herbivore2_tail),
+      FadeOut({Herbivore2_body, Herbivore2_neck, c0(Herbivore2_neck), Herbivore2_tail, c0(Herbivore2_tail),
                        Herbivore2_leg1, c0(Herbivore2_leg1), Herbivore2_leg2, c0(Herbivore2_leg2),
                        Herbivore2_backLeg});
       break;
     case 4: case 5:
-      FadeOut(tweens, {Herbivore3_body, Herbivore3_neck, c0(Herbivore3_neck), Herbivore3_tail, c0(Herbivore3_tail),
+      FadeOut({Herbivore3_body, Herbivore3_neck, c0(Herbivore3_neck), Herbivore3_tail, c0(Herbivore3_tail),
                        Herbivore3_leg1, c0(Herbivore3_leg1), c00(Herbivore3_leg1), Herbivore3_leg2,
                        c0(Herbivore3_leg2), Herbivore3_arm1, Herbivore3_arm2});
       break;
     case 6:
-      FadeOut(tweens, {Carnivore1_body, Carnivore1_neck, c0(Carnivore1_neck), c00(Carnivore1_neck), Carnivore1_tail,
+      FadeOut({Carnivore1_body, Carnivore1_neck, c0(Carnivore1_neck), c00(Carnivore1_neck), Carnivore1_tail,
                        c0(Carnivore1_tail), Carnivore1_leg1, c0(Carnivore1_leg1), c00(Carnivore1_leg1),
                        Carnivore1_leg2, c0(Carnivore1_leg2), Carnivore1_arm1, Carnivore1_arm2});
       break;
     case 7:
-      FadeOut(tweens, {Carnivore2_body, Carnivore2_neck, c0(Carnivore2_neck), c00(Carnivore2_neck), Carnivore2_tail,
+      FadeOut({Carnivore2_body, Carnivore2_neck, c0(Carnivore2_neck), c00(Carnivore2_neck), Carnivore2_tail,
                        c0(Carnivore2_tail), Carnivore2_leg1, c0(Carnivore2_leg1), c00(Carnivore2_leg1),
                        Carnivore2_leg2, c0(Carnivore2_leg2)});
       break;
     case 8:
-      FadeOut(tweens, {Carnivore3_body, Carnivore3_neck, c0(Carnivore3_neck), c00(Carnivore3_neck), Carnivore3_tail,
+      FadeOut({Carnivore3_body, Carnivore3_neck, c0(Carnivore3_neck), c00(Carnivore3_neck), Carnivore3_tail,
                        c0(Carnivore3_tail), Carnivore3_leg1, c0(Carnivore3_leg1), c00(Carnivore3_leg1),
                        Carnivore3_leg2, c0(Carnivore3_leg2)});
       break;
@@ -272,7 +289,9 @@ Routine CharacterObject::SetDeathSkullAnimation() {
   skull->SetActive(true);
   tweens.Scale(*skull, {1.0f, 1.0f, 1.0f}, kSkullShrinkSeconds);
   tweens.Alpha(*skull, 0.0f, kSkullFadeSeconds).SetDelay(kSkullFadeDelaySeconds);
-  co_await WaitSeconds(kSkullShownSeconds);
+  // The skull is the ended group's: it goes with the object if the pool hands that out sooner.
+  const double until = engine().time().time + kSkullShownSeconds;
+  co_await WaitUntil([this, until] { return isCharacterGroupActive || engine().time().time >= until - 1e-4; });
   skull->SetActive(false);
 }
 

@@ -116,7 +116,7 @@ void BuildLoseScreen(Engine& engine, SceneObject& fader, GameManager& manager) {
   buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 0.5f};
   buttonRect.pivot = {0.5f, 0.5f};
   buttonRect.anchoredPosition = {0.0f, -120.0f};
-  buttonRect.sizeDelta = {320.0f, 64.0f};
+  buttonRect.sizeDelta = {440.0f, 80.0f};
   button.AddComponent<UiImage>().color = {0.25f, 0.22f, 0.18f, 1.0f};
   button.AddComponent<Button>().AddOnClick([&manager] { manager.PressContinueToMainMenu(); });
   SceneObject& label = engine.CreateObject("Label", &button);

@@ -40,7 +40,7 @@ void Location::GetEatByDino() {
   if (IsHousing() && currentPop >= 1) {
     if (generator != nullptr) generator->RemovePopulationFromHouse(myPoint, 1);
     if (manager != nullptr) {
-      manager->SetNotificationLostPop(this, 1);
+      manager->SetNotificationLostPop(&object(), 1);
       manager->RefreshTopBarInfo();
     }
   }

@@ -18,6 +18,7 @@
 #include "groups/character_object.h"
 #include "groups/play_groups.h"
 #include "interface/game_manager.h"
+#include "interface/notification_script.h"
 #include "settlement/location.h"
 #include "support/play_scene.h"
 #include "world/dead_dinosaur_script.h"
@@ -107,6 +108,40 @@ TEST_F(DeathTest, DamageRulesDealTheAttackersSkillWithNoFloor) {
   EXPECT_EQ(hunter.currentHealth, -1);  // no floor: a hit below zero stays below zero
   // The damage rules remove nobody: that is the death check's.
   EXPECT_TRUE(hunter.isCharacterGroupActive);
+}
+
+TEST_F(DeathTest, OnlyPlayerGroupsPostLowHealthOrDeathNotices) {
+  struct Row {
+    const char* name;
+    GroupMade made;
+    int health, damage;
+    std::vector<int> kinds;  // the notices posted, in order
+  };
+  const int low = Code(NotificationKind::LowHealth), died = Code(NotificationKind::Died);
+  const Row rows[] = {
+      {"to 3", GroupMade::Survivors, 5, 2, {low}},
+      {"to 1", GroupMade::Catapult, 20, 19, {low}},
+      {"to 4", GroupMade::Survivors, 5, 1, {}},
+      {"5 to -4", GroupMade::Survivors, 5, 9, {died}},
+      {"tamed to 0", GroupMade::TamedDinosaur, 30, 30, {died}},
+      {"wild to 2", GroupMade::WildDinosaur, 5, 3, {}},
+      {"wild to -3", GroupMade::WildDinosaur, 5, 8, {}},
+      {"npc to 2", GroupMade::NpcSurvivors, 5, 3, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    manager().RemoveAllNotifications();
+    CharacterObject& g = Make(r.made, {4, -2}, 1);
+    g.currentHealth = r.health;
+    g.GetHitCharacter(r.damage);
+    EXPECT_EQ(g.currentHealth, r.health - r.damage);
+    std::vector<int> posted;
+    SceneObject* area = manager().NotificationArea;
+    for (std::size_t i = 0; i < area->childCount(); ++i)
+      if (area->child(i).activeSelf()) posted.push_back(area->child(i).GetComponent<NotificationScript>()->notificationNUmber);
+    EXPECT_EQ(posted, r.kinds);
+    g.isCharacterGroupActive = false;
+  }
 }
 
 TEST_F(DeathTest, DinosaurAttackStaysWithinItsKindsRange) {
@@ -216,7 +251,11 @@ TEST_F(DeathTest, PoolReuseDuringTheGapKeepsTheNewGroup) {
   ASSERT_EQ(&second, &first);
   second.GetPerkList().push_back(5);
   const std::vector<int> weapons = second.GetWeaponsAndTools();  // the new band's, ending in 3
-  play.AdvanceFrames(9);  // 0.4 s: the new band falls too
+  play.AdvanceFrames(8);
+  // The old band's fade and skull have let go of the object: the new band looks itself.
+  EXPECT_EQ(second.character1Body->GetComponent<SpriteRenderer>()->color, Color::White());
+  EXPECT_FALSE(Shown(second.DeathSkullImage));
+  play.AdvanceFrames(1);  // 0.4 s: the new band falls too
   second.currentHealth = -2;
   second.CheckAfterAction();
 
@@ -306,8 +345,13 @@ TEST_F(DeathTest, ACarnivoreOnAHouseEatsOnePersonAndHeals) {
   body.AddClip("carnivore2_Eat", SpriteClipInfo{{Sprite::Named("carnivore2Body_0")}, 12, false, ""});
   cave().currentPop = 3;
   dino.currentHealth = dino.maxHealth - 2;
+  manager().RemoveAllNotifications();
   dino.EatPopulation();
   EXPECT_EQ(cave().currentPop, 2);
+  NotificationScript& lost = *manager().NotificationArea->child(0).GetComponent<NotificationScript>();
+  EXPECT_TRUE(lost.object().activeSelf());
+  EXPECT_EQ(lost.notificationNUmber, Code(NotificationKind::LostPopulation));
+  EXPECT_EQ(lost.intValueUseFull, 1);
   EXPECT_EQ(dino.currentHealth, dino.maxHealth);  // 3..7 healed, never above the maximum
   EXPECT_EQ(body.currentClipName(), "carnivore2_Eat");
 

@@ -14,6 +14,7 @@
 #include "groups/character_object.h"
 #include "groups/play_groups.h"
 #include "interface/game_manager.h"
+#include "interface/notification_script.h"
 #include "settlement/location.h"
 #include "support/play_scene.h"
 #include "world/cell_tile_type.h"
@@ -292,8 +293,11 @@ TEST_F(WorkTest, TheTenthEndOfTurnOnThePitTamesTheDinosaur) {
   EXPECT_EQ(dino.typeOfCharacterControl, CharacterObject::TypeOfCharacterObject::dinosaur);
   EXPECT_FALSE(dino.isDino);
 
+  manager().RemoveAllNotifications();
   dino.IncreaseDomestication();
   EXPECT_EQ(dino.typeOfCharacterControl, CharacterObject::TypeOfCharacterObject::playerSurvivor);
+  EXPECT_EQ(manager().NotificationArea->child(0).GetComponent<NotificationScript>()->notificationNUmber,
+            Code(NotificationKind::Tamed));
   EXPECT_TRUE(dino.isDino);
   EXPECT_EQ(dino.GetGroupKind(), GroupKind::TamedDinosaur);
   EXPECT_EQ(dino.unitName, Localized("herbivore2"));
