@@ -217,6 +217,10 @@ Routine CharacterObject::SetArcherAttack(SceneObject* charWeapon, SceneObject* t
   co_await WaitSeconds(kBowDrawSeconds);
   SetSprite(charWeapon, TableSprite(generator->bowSprites, 0));
   if (thisProjectile == nullptr) co_return;
+  // The arc leaves straight up: the arrow points so from its first drawn frame.
+  Vec3 euler = thisProjectile->localEulerAngles();
+  euler.z = 90.0f - (thisProjectile->parent() != nullptr ? thisProjectile->parent()->worldRotationZ() : 0.0f);
+  thisProjectile->SetLocalEulerAngles(euler);
   thisProjectile->SetActive(true);
   SetSprite(thisProjectile, TableSprite(generator->ProjectilesSprites, 1));
   const Vec3 start = realProjectile != nullptr ? realProjectile->position() : thisProjectile->position();

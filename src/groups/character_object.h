@@ -457,10 +457,14 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int MealSize() const;
 
   // ----- private: attack sequences -----
+  // The life a sequence began with: ending a group on this object changes it, so a target that
+  // died, or whose object went to a new group, no longer matches.
+  int LifeMark() const { return groupEndsCount; }
+  bool IsStillInLife(int lifeMark) const;  // and on the map with health above 0
   void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
   void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
   void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group
-  // The dinosaur attack's steps 3 to 5, shared by the leap.
+  // The dinosaur's blow, the strike back and both death checks, shared by the leap.
   Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
   Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
   bool hasCatapultStoneRest = false;

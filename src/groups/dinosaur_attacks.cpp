@@ -37,10 +37,6 @@ constexpr Vec3 kLandingEffectOffset{0.0f, 20.0f, 0.0f};
 constexpr int kSpikedSpearsLeast = 55;
 constexpr int kSpikedSpearsMost = 79;
 
-bool StillStanding(const CharacterObject& group, int life) {
-  return group.isCharacterGroupActive && group.currentHealth > 0 && group.GetLifeNumber() == life;
-}
-
 void HideDestinationMarker(GameManager* manager) {
   if (manager != nullptr && manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
 }
@@ -86,7 +82,7 @@ Routine CharacterObject::DinoHerbivoreAttackCoroutine(SceneObject* thisCharacter
   SetFigureTurned(GetDinosaurFigure(), left);
   // Each side by its own test, so on cells of equal x both turn.
   SetFigureTurned(FigureFacingDinosaur(*target), IsMoveLeftOrRight(target->myPoint, myPoint));
-  const int life = target->GetLifeNumber();
+  const int life = target->LifeMark();
   co_await NextFrame();
 
   DinoAttackAnimation(target->myPoint);
@@ -112,7 +108,7 @@ Routine CharacterObject::JumpNearTargetPoint(HexPoint attackPoint) {
   }
   SetFigureTurned(Carnivore1, IsMoveLeftOrRight(myPoint, target->myPoint));
   SetFigureTurned(target->SurvivorChar, IsMoveLeftOrRight(target->myPoint, myPoint));
-  const int life = target->GetLifeNumber();
+  const int life = target->LifeMark();
   co_await NextFrame();
 
   DinoJumpAnimation(attackPoint);
@@ -148,7 +144,7 @@ Routine CharacterObject::JumpNearTargetPoint(HexPoint attackPoint) {
 }
 
 Routine CharacterObject::DinoBlowAndStrikeBack(CharacterObject* target, int targetLife) {
-  if (!StillStanding(*target, targetLife)) {
+  if (!target->IsStillInLife(targetLife)) {
     CheckAfterAction();
     canAction = true;
     co_return;
@@ -160,14 +156,14 @@ Routine CharacterObject::DinoBlowAndStrikeBack(CharacterObject* target, int targ
   isAgressiveTowardsPlayer = true;
   co_await WaitSeconds(kAfterBlowSeconds);
 
-  const bool sameLife = target->GetLifeNumber() == targetLife;
+  const bool sameLife = target->LifeMark() == targetLife;
   if (sameLife) {
     target->RefreshActionPointsUI();
     target->CheckAfterAction();
   }
   RefreshActionPointsUI();
   if (!target->isCatapult) {
-    if (!StillStanding(*target, targetLife)) {
+    if (!target->IsStillInLife(targetLife)) {
       CheckAfterAction();
       canAction = true;
       co_return;
@@ -178,7 +174,7 @@ Routine CharacterObject::DinoBlowAndStrikeBack(CharacterObject* target, int targ
     co_await WaitSeconds(kAfterBlowSeconds);
   }
 
-  if (target->GetLifeNumber() == targetLife) {
+  if (target->LifeMark() == targetLife) {
     target->CheckAfterAction();
     RefreshPanelAfterAttack(*target);
   }

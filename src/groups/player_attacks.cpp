@@ -27,11 +27,6 @@ constexpr float kAfterBlowSeconds = 0.1f;
 constexpr int kPerkSecondStrike = 10;  // an attack may leave one point to act again
 constexpr int kAggressionTurnsAfterAttack = 8;
 
-// Still the life the sequence began with, alive.
-bool StillStanding(const CharacterObject& group, int life) {
-  return group.isCharacterGroupActive && group.currentHealth > 0 && group.GetLifeNumber() == life;
-}
-
 void HideDestinationMarker(GameManager* manager) {
   if (manager != nullptr && manager->hexPointToGo != nullptr) manager->hexPointToGo->SetActive(false);
 }
@@ -53,6 +48,10 @@ void CharacterObject::AttackWithCatapultAtDino(HexPoint thisTarget) {
   StartCoroutine("AttackWithCatapultAtRangeDino", AttackWithCatapultAtRangeDino(thisTarget));
 }
 
+bool CharacterObject::IsStillInLife(int lifeMark) const {
+  return isCharacterGroupActive && currentHealth > 0 && LifeMark() == lifeMark;
+}
+
 void CharacterObject::SpendActionPointsOfAttack() {
   const bool secondStrike = std::ranges::find(perks, kPerkSecondStrike) != perks.end();
   if (secondStrike && actionPoints >= 2) {
@@ -61,6 +60,7 @@ void CharacterObject::SpendActionPointsOfAttack() {
   } else {
     actionPoints = 0;
   }
+  RefreshActionPointsUI();  // the marker greys at once, even if the blow never comes
 }
 
 void CharacterObject::SetMarkedByPlayerAttack() {
@@ -91,13 +91,13 @@ Routine CharacterObject::AttackAtRangeDino(HexPoint thisTarget) {
   SetFigureTurned(SurvivorChar, left);
   SetFigureTurned(target->GetDinosaurFigure(), !left);
   SpendActionPointsOfAttack();
-  const int life = target->GetLifeNumber();
+  const int life = target->LifeMark();
   co_await NextFrame();
 
   CavemanAttackAnimation(thisTarget);
   co_await WaitSeconds(kBlowDelaySeconds);
 
-  if (!StillStanding(*target, life)) co_return;
+  if (!target->IsStillInLife(life)) co_return;
   const int damage = SetSurvivorAttackDino(target, true);
   if (damage > 0) target->SetHitNumber(damage);
   target->SetMarkedByPlayerAttack();
@@ -125,7 +125,7 @@ Routine CharacterObject::AttackAtNearDino(HexPoint thisTarget) {
   SetFigureTurned(target->IsHerbivore() || target->IsCarnivore() ? target->GetDinosaurFigure() : target->SurvivorChar,
                   !left);
   SpendActionPointsOfAttack();
-  const int life = target->GetLifeNumber();
+  const int life = target->LifeMark();
   co_await NextFrame();
 
   if (isDino) {
@@ -144,7 +144,7 @@ Routine CharacterObject::AttackAtNearDino(HexPoint thisTarget) {
   }
   co_await WaitSeconds(kBlowDelaySeconds);
 
-  if (!StillStanding(*target, life)) co_return;
+  if (!target->IsStillInLife(life)) co_return;
   const int damage = SetSurvivorAttackDino(target, false);
   if (damage > 0) target->SetHitNumber(damage);
   int strikeBack = 0;
@@ -158,7 +158,7 @@ Routine CharacterObject::AttackAtNearDino(HexPoint thisTarget) {
   target->SetMarkedByPlayerAttack();
   co_await WaitSeconds(kAfterBlowSeconds);
 
-  if (target->GetLifeNumber() == life) {
+  if (target->LifeMark() == life) {
     target->RefreshActionPointsUI();
     target->CheckAfterAction();
   }
@@ -183,20 +183,20 @@ Routine CharacterObject::AttackWithCatapultAtRangeDino(HexPoint thisTarget) {
   SetFigureTurned(isCatapult ? CatapultChar : SurvivorChar, left);
   SetFigureTurned(target->GetDinosaurFigure(), !left);
   SpendActionPointsOfAttack();
-  const int life = target->GetLifeNumber();
+  const int life = target->LifeMark();
   co_await NextFrame();
 
   CavemanAttackAnimation(thisTarget);  // the stone is away
   co_await WaitSeconds(kBlowDelaySeconds);
 
-  if (!StillStanding(*target, life)) co_return;
+  if (!target->IsStillInLife(life)) co_return;
   const int damage = SetSurvivorAttackDino(target, true);
   target->SetMarkedByPlayerAttack();
   target->RefreshActionPointsUI();
   if (isCatapult) co_await WaitUntil([this] { return !isRunningAnimation; });
 
   // The hit shows when the stone lands, on the group it was dealt to.
-  if (target->GetLifeNumber() == life) {
+  if (target->LifeMark() == life) {
     if (damage > 0) target->SetHitNumber(damage);
     target->RefreshActionPointsUI();
     target->CheckAfterAction();
