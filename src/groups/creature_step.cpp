@@ -32,7 +32,7 @@ constexpr float kStepSeconds = 0.22f;
 constexpr float kStepArcDivisor = 80.0f;  // a low hop: one cell, on all fours
 constexpr float kPushSecondsPerCell = 0.18f;
 constexpr int kPushedSortingRaise = 10;   // the pushed group stays drawn over the dinosaur
-constexpr int kSpikeAggressionLoss = 4;  // turns of aggression a spiked wall takes away
+constexpr int kSpikeAggressionLoss = 4;   // turns of aggression a spiked wall takes away
 constexpr float kFootprintRaise = 20.0f;
 
 // The walk direction codes, clockwise from NorthEast, as HexDirections.
@@ -41,17 +41,6 @@ constexpr HexDirection kWalkCodes[kHexDirectionCount] = {
     HexDirection::SouthWest, HexDirection::West, HexDirection::NorthWest,
 };
 
-// The rig that shows the group's DinosaurKind; none for a kind past the table.
-SceneObject* DinosaurBody(const CharacterObject& group) {
-  if (group.IsHerbivore1()) return group.Herbivore1;
-  if (group.IsHerbivore2()) return group.Herbivore2;
-  if (group.IsHerbivore3()) return group.Herbivore3;
-  if (group.IsCarnivore1()) return group.Carnivore1;
-  if (group.IsCarnivore2()) return group.Carnivore2;
-  if (group.IsCarnivore3()) return group.Carnivore3;
-  return nullptr;
-}
-
 // The player's building on a point, in the order the player's buildings were placed.
 Location* PlayerLocationAt(const MapGenerator& generator, HexPoint point) {
   for (Location* location : generator.listOfPlayerLocations)
@@ -59,9 +48,9 @@ Location* PlayerLocationAt(const MapGenerator& generator, HexPoint point) {
   return nullptr;
 }
 
-// Still the life a routine began with: active, and standing where the routine put it.
-bool StillThere(const CharacterObject& group, HexPoint where) {
-  return group.isCharacterGroupActive && group.myPoint == where;
+// Still the life a routine began with, on the map and standing where the routine put it.
+bool StillThere(const CharacterObject& group, int life, HexPoint where) {
+  return group.isCharacterGroupActive && group.GetLifeNumber() == life && group.myPoint == where;
 }
 
 }  // namespace
@@ -72,6 +61,7 @@ void CharacterObject::MoveZombieGroup(HexPoint thisPoint) {
 }
 
 Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint) {
+  const int life = GetLifeNumber();
   // 1. A dinosaur that moves leaves the beast pit's taming and wakes.
   turnsUntilDomesticated = 0;
   actionPoints -= 1;
@@ -79,8 +69,7 @@ Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint) {
   SetToSleep(false);
 
   // 2. Only the dinosaur body turns to face the step.
-  if (SceneObject* body = DinosaurBody(*this))
-    body->SetLocalEulerAngles({0.0f, IsMoveLeftOrRight(myPoint, thisPoint) ? 180.0f : 0.0f, 0.0f});
+  SetFigureTurned(GetDinosaurFigure(), IsMoveLeftOrRight(myPoint, thisPoint));
 
   // 3. The data move now.
   WalkableCell* oldCell = generator->CellAt(myPoint);
@@ -106,12 +95,10 @@ Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint) {
   if (typeOfCharacterControl == TypeOfCharacterObject::dinosaur && newCell != nullptr) {
     const Vec3 from = object().position();
     const Vec3 to = newCell->object().position() + generator->characterVecCompensator;
-    const BezierPath arc{from, GetSecondBezierPoint(from, to, kStepArcDivisor),
-                         GetFirstBezierPoint(from, to, kStepArcDivisor), to};
-    engine().tweens().MoveAlong(object(), arc, kStepSeconds, false).SetEase(Ease::Linear);
+    engine().tweens().MoveAlong(object(), HopArc(from, to, kStepArcDivisor), kStepSeconds, false).SetEase(Ease::Linear);
   }
   co_await WaitWhileTweening(object());
-  if (!StillThere(*this, thisPoint)) co_return;
+  if (!StillThere(*this, life, thisPoint)) co_return;
 
   // 7. Shown when a player group or building sees the new cell.
   generator->SetLineOfSightForThisCharacterNPC(this);
@@ -197,6 +184,7 @@ void CharacterObject::GetPushBack(CharacterObject* characterAttacking, HexPoint 
 
 Routine CharacterObject::GetPushBackByForce(CharacterObject* characterAttacking, HexPoint pushToPoint) {
   // 1.-4. The data move now; the cell left keeps its mark, for the dinosaur stands on it.
+  const int life = GetLifeNumber();
   const int distance = generator->RealDistanceFromPoints(myPoint, pushToPoint);
   WalkableCell* landing = generator->CellAt(pushToPoint);
   myPoint = pushToPoint;
@@ -221,7 +209,7 @@ Routine CharacterObject::GetPushBackByForce(CharacterObject* characterAttacking,
   }
 
   co_await WaitSeconds(0.1f);
-  if (!StillThere(*this, pushToPoint)) co_return;  // ended meanwhile, perhaps in a new life
+  if (!StillThere(*this, life, pushToPoint)) co_return;  // ended meanwhile, perhaps in a new life
 
   // 9. The death check; a group it ends stops where it is and loots nothing.
   RefreshActionPointsUI();

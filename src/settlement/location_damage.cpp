@@ -51,7 +51,7 @@ void Location::DamageByHerbivoreDinosaur() {
     if (generator != nullptr) generator->RemovePopulationFromHouse(myPoint, 1);
     else RemovePop(1);
     if (manager != nullptr) {
-      manager->SetNotificationLostPop(&object(), 1);
+      manager->SetNotificationLostPop(this, 1);
       manager->RefreshTopBarInfo();
     }
   } else if (IsWatchTower() && IsBuildingDamaged() && generator != nullptr) {
