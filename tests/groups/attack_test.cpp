@@ -369,15 +369,18 @@ class AttackSoundTest : public AttackTest {
   AudioSource* Source(const std::string& clip) {
     AudioSource& source = play.engine().CreateObject("sound " + clip).AddComponent<AudioSource>();
     source.clip = clip;
+    ours.push_back(clip);
     return &source;
   }
-  // The clips played so far, in order.
+  // The attack clips played so far, in order (the music and the ambience go on meanwhile).
   std::vector<std::string> Played() {
     std::vector<std::string> clips;
     for (const auto& e : play.game().audio().events())
-      if (e.kind == HeadlessAudioDevice::Event::Kind::Play) clips.push_back(e.clip);
+      if (e.kind == HeadlessAudioDevice::Event::Kind::Play && std::ranges::find(ours, e.clip) != ours.end())
+        clips.push_back(e.clip);
     return clips;
   }
+  std::vector<std::string> ours;
 };
 
 TEST_F(AttackSoundTest, EachWeaponSoundsWithTheThirdFigure) {
