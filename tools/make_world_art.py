@@ -1196,7 +1196,7 @@ def ui_tile(name, inner, frame="parch", round_=False, scale=1.6):
 def ui_picture(name, inner):
     """A pictogram on a clear canvas (no tile), for the panels' dark boxes: its dark ink turns light."""
     inner = inner.replace(PARCH_DARK, "#F3E6D0")
-    sprite(name, f"ui/{name}.svg", UI, UI, f'<g transform="translate(24 24) scale(1.6)">{inner}</g>')
+    sprite(name, f"ui/{name}.svg", UI, UI, f'<g transform="translate(24 24) scale(1.85)">{inner}</g>')
 
 
 def laid_weapon(kind, angle=40, fit=24.0):
@@ -1319,8 +1319,8 @@ def interface():
     bow = laid_weapon(8, 20, 22)
     berries = "".join(f'<circle cx="{x}" cy="{y}" r="3.6" fill="{BERRY}" stroke="#7A1118" stroke-width="1"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#FFB4B4"/>'
                       for x, y in [(-3, 2), (3, -2), (2, 5)]) + '<path d="M-1,-7 q3,-3 7,-1 q-3,3 -7,1 Z" fill="#4C8A3A"/>'
-    crossed = laid_weapon(4, 40, 24) + laid_weapon(3, -40, 24)
-    stats = [crossed, bow, fish, laid_weapon(1, 40, 24), laid_weapon(9, 40, 24), berries]
+    crossed = laid_weapon(4, 40, 26) + laid_weapon(3, -40, 26)
+    stats = [crossed, bow, fish, laid_weapon(1, 40, 26), laid_weapon(9, 40, 26), berries]
     for k, inner in enumerate(stats):
         ui_picture(f"statIcon_{k}", inner)
     family = "".join(f'<circle cx="{x}" cy="{y - 4}" r="{r}" fill="{D}"/><path d="M{x - r * 1.7},{y + 6} Q{x - r * 1.7},{y} {x},{y} Q{x + r * 1.7},{y} {x + r * 1.7},{y + 6} Z" fill="{D}"/>'
