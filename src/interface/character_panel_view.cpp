@@ -275,18 +275,18 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
   RowLayout& buttons = actions.AddComponent<RowLayout>();
   buttons.spacing = 6 * kUnit;
   for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
-    const ActionButton& spec = kActionButtons[i];
-    SceneObject& b = TopLeft(engine, spec.name, actions, 0, 0, 64, 56);
-    const auto press = spec.press;
+    const ActionButton& button = kActionButtons[i];
+    SceneObject& b = TopLeft(engine, button.name, actions, 0, 0, 64, 56);
+    const auto press = button.press;
     Clickable(b, [&manager, press] { (manager.*press)(); });
-    WithTooltip(b, manager, spec.tooltipNumber, 20, 80);
+    WithTooltip(b, manager, button.tooltipNumber, 20, 80);
     Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {36, 36}), Color::White(),
             Sprite::Named("actionButton_" + std::to_string(i)));
     SceneObject& caption = Element(engine, "Caption", b, {0.5f, 0}, {0.5f, 0}, {0, 1}, {62, 18});
     Label(caption, "", 10);
-    Translated(caption, LargeTooltipTexts(spec.tooltipNumber, false).title);
-    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), spec.key, 11);
-    manager.*spec.field = &b;
+    Translated(caption, LargeTooltipTexts(button.tooltipNumber, false).title);
+    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), button.key, 11);
+    manager.*button.field = &b;
     b.SetActive(false);
   }
 
