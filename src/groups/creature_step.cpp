@@ -211,12 +211,12 @@ Routine CharacterObject::GetPushBackByForce(CharacterObject* characterAttacking,
   co_await WaitSeconds(0.1f);
   if (!StillThere(*this, life, pushToPoint)) co_return;  // ended meanwhile, perhaps in a new life
 
-  // 9. The death check; a group it ends stops where it is and loots nothing.
+  // 9. The death check. A group it ends still lands (its blood and skull mark the landing cell,
+  // where its data already are) but goes no further: it loots nothing.
   RefreshActionPointsUI();
   CheckAfterAction();
   UpdateCharacterAfterMove();
   const bool survived = isCharacterGroupActive;
-  if (!survived) engine().tweens().Cancel(object());
 
   // 10. Knocked off its work.
   isChoppingWood = false;

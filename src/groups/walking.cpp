@@ -100,8 +100,13 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
       isChoppingWood = isFishing = isMining = isRepairing = false;
       SetShown(characterActionCollectVisible, false);
       StepSound(*entered);
-      // The ritual stone and workshop panels list the groups at their building; they come with
-      // the buildings and are not on the scene yet.
+      // The ritual stone and workshop panels list the groups standing at their building.
+      if (manager != nullptr) {
+        if (manager->RitualBuildingPanel != nullptr && manager->RitualBuildingPanel->activeInHierarchy())
+          manager->RefreshRitualStonePanel();
+        if (manager->ToolWeaponWorkshopPanel != nullptr && manager->ToolWeaponWorkshopPanel->activeInHierarchy())
+          manager->RefreshWorkshopPanel();
+      }
 
       co_await WaitSeconds(kStepSeconds);
       // Ended (or handed to a new group by the pool) during the hop: the walk is over and the

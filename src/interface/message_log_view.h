@@ -28,7 +28,7 @@ class SceneObject;
 struct MessageLogViewValues {
   // Console.
   Vec2 consoleSize{760.0f, 270.0f};
-  Vec2 consoleMargin{20.0f, 20.0f};        // from the lower right corner
+  Vec2 consoleMargin{168.0f, 20.0f};       // from the lower right corner, left of the next-turn button
   Color consoleColor{0.05f, 0.07f, 0.06f, 0.72f};
   float consolePadding = 14.0f;
   float consoleFontSize = 26.0f;

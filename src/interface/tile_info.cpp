@@ -44,6 +44,13 @@ enum TileEntry : int {
   kSciencePlace = 13,
 };
 
+// The text key of each entry's name, by entry.
+constexpr const char* kTitleKeys[] = {
+    "tileFruitBush", "tileFish",  "tileCarcass",        "tileFarm",           "tileForest",
+    "tileStone",     "tilePlains", "tileFord",          "tileRiver",          "tileHighVegetation",
+    "tileAbandonedHouse", "tileIronVein", "tileWeaponsCache", "tileSciencePlace",
+};
+
 // A farm is ripe at this growth, in percent.
 constexpr float kFarmRipe = 100.0f;
 
@@ -64,6 +71,9 @@ class EntryWriter {
     SceneObject* entry = Child(panel_, static_cast<std::size_t>(index));
     SetShown(entry, true);
     SetShown(panel_, true);
+    // The entry's name, in the language of the moment.
+    if (SceneObject* title = Child(entry, 3))
+      if (auto* label = title->GetComponent<UiText>()) label->text = Localized(kTitleKeys[index]);
     return entry;
   }
   static void Icon(SceneObject* entry, Sprite sprite) {
@@ -176,14 +186,17 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
 
 namespace {
 
-// Layout of the panel, in canvas units: a column at the lower left, above the bottom bar.
+// Layout of the panel, in canvas units: a column at the upper left, under the top bar, clear of
+// the character panel (lower left) and the message log (lower right).
 constexpr float kEntryWidth = 230.0f;
-constexpr float kEntryHeight = 48.0f;
+constexpr float kEntryHeight = 52.0f;
 constexpr float kIconSize = 40.0f;
-constexpr float kTextSize = 24.0f;
+constexpr float kTextSize = 22.0f;
+constexpr float kTitleSize = 18.0f;
 const Color kPanelBack{0.08f, 0.07f, 0.05f, 0.82f};
 const Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
 const Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
+const Color kTitleColour{0.85f, 0.82f, 0.74f, 1.0f};
 const Color kMarkerColour{1.0f, 0.9f, 0.3f, 0.9f};
 
 // The icons the table leaves to the scene, by entry; the others are set from the cell.
@@ -244,8 +257,13 @@ void BuildEntry(Engine& engine, SceneObject& panel, int index) {
   Rect(icon, {kIconSize, kIconSize}, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
   Image(icon, FixedIcon(index), Color::White());
   // Children 1 and 2: the longer text and the amount.
-  Label(engine, entry, "text", {kEntryWidth - 60.0f, kEntryHeight}, {54.0f, 0.0f}, TextAlign::Left, Color::White());
-  Label(engine, entry, "amount", {kEntryWidth - 60.0f, kEntryHeight}, {54.0f, 0.0f}, TextAlign::Left, kAmountColour);
+  // The texts sit in the lower half; child 3, the entry's name, above them.
+  const Vec2 line{kEntryWidth - 60.0f, kEntryHeight * 0.5f};
+  Label(engine, entry, "text", line, {54.0f, -11.0f}, TextAlign::Left, Color::White());
+  Label(engine, entry, "amount", line, {54.0f, -11.0f}, TextAlign::Left, kAmountColour);
+  UiText& title = Label(engine, entry, "title", line, {54.0f, 11.0f}, TextAlign::Left, kTitleColour);
+  title.fontSize = kTitleSize;
+  title.object().SetActive(true);
   entry.SetActive(false);
 }
 
@@ -271,9 +289,9 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   // The pressed-cell marker: an outline over the ground of the pressed cell.
   SceneObject& marker = engine.CreateObject("hexSelection");
   auto& outline = marker.AddComponent<SpriteRenderer>();
-  // Its own art when the catalog has it, else the light hex outline of the pointer markers.
+  // Its own art when the catalog has it, else the yellow hex outline of the pointer markers.
   const Sprite own = Sprite::Named("hexSelection");
-  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_0");
+  outline.sprite = engine.sprites().Find(own) != nullptr ? own : Sprite::Named("pointerMarker_1");
   outline.color = kMarkerColour;
   outline.SetSortingLayerName("MapGround");
   outline.sortingOrder = 30000;
@@ -282,7 +300,7 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
 
   // The panel: a column of entries, only the shown ones laid out.
   SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
-  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {16.0f, 140.0f});
+  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -130.0f});
   Image(panel, Sprite::Named("square"), kPanelBack);
   auto& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;

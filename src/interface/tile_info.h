@@ -4,7 +4,8 @@
 // The panel (GameManager::InfoTile) has fourteen entries, its children 0..13, one per thing a cell
 // can hold (fruit bush, fish, carcass, farm, forest, stone, ground, ford, river, high vegetation,
 // abandoned house, iron vein, weapons cache, science place). Each entry's child 0 holds the icon
-// image as its child 2; children 1 and 2 are its texts. WalkableCell::RefreshTile fills it.
+// image as its child 2; children 1 and 2 are its texts, child 3 its name. WalkableCell::RefreshTile
+// fills it.
 //
 // Also made here: the pressed-cell marker (hexSelection, on the map), the attack cursor
 // (targetMouse, an interface image that follows the pointer), and the cells' pointer area on the

@@ -3,7 +3,8 @@
 // opening groups are off the map with their cells freed, no abandoned site is left on the list
 // (a test puts back the ones it wants) and the cells the test names are plain, free, lit ground.
 // Groups are made by the pool (groups/play_groups.h) and stood on their cells as the placement
-// does: the cell occupied, the object on the cell, two action points and free to act.
+// does: the cell occupied, the object on the cell, two action points and free to act. The hub
+// gets a bare destination marker when the scene has none.
 //
 //   WalkField field(5);
 //   CharacterObject& band = field.Place(GroupMade::Survivors, {2, 0});
@@ -33,6 +34,11 @@ class WalkField {
     g().listofAbandonedLocations.clear();
     g().selectedCharacterGroup = nullptr;
     for (int n = 0; n < g().CellCount(); ++n) g().CellNumbered(n)->IsOcupied = false;
+    // The destination marker, which the scene does not place yet.
+    if (m().hexPointToGo == nullptr) {
+      m().hexPointToGo = &play.engine().CreateObject("hexPointToGo");
+      m().hexPointToGo->SetActive(false);
+    }
   }
 
   MapGenerator& g() { return play.generator(); }

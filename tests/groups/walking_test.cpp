@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "common/engine/scene_object.h"
+#include "common/engine/text_mesh.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
 #include "common/engine/engine.h"
@@ -147,6 +149,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   band.isChoppingWood = true;
   band.isAutoCollectingWood = true;
   SceneObject* marker = w.m().hexPointToGo;
+  ASSERT_NE(marker, nullptr);
 
   ASSERT_EQ(band.MoveTo(P(5), false), 1);
   // The data of the first hop move at once: cells, point, action points; the work stops.
@@ -159,10 +162,8 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   EXPECT_FALSE(band.isAutoCollectingWood);
   EXPECT_TRUE(band.HasPointToGo());
   EXPECT_EQ(band.currentPositionToGo, P(5));
-  if (marker != nullptr) {
-    EXPECT_TRUE(marker->activeSelf());
-    EXPECT_EQ(marker->position(), w.Cell(P(5)).grid->position());
-  }
+  EXPECT_TRUE(marker->activeSelf());
+  EXPECT_EQ(marker->position(), w.Cell(P(5)).grid->position());
 
   // The second hop 0.23 s later (11 frames of 1/45 s), then the points are spent.
   EXPECT_EQ(w.FramesUntil([&] { return band.myPoint == P(2); }), 11);
@@ -175,9 +176,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   // The figure has landed on its cell.
   EXPECT_FALSE(w.play.engine().tweens().IsTweening(band.object()));
   EXPECT_EQ(band.object().position(), w.Cell(P(2)).object().position() + w.g().characterVecCompensator);
-  if (marker != nullptr) {
-    EXPECT_TRUE(marker->activeSelf());
-  }
+  EXPECT_TRUE(marker->activeSelf());
 
   // Out of points, it is not ordered again; a later turn's points walk it on.
   EXPECT_EQ(band.MoveTo(P(5), false), 0);
@@ -186,9 +185,7 @@ TEST(Walk, TwoActionPointsTakeTwoHopsAndKeepTheFarDestination) {
   w.FramesUntil([&] { return band.canAction; });
   EXPECT_EQ(band.myPoint, P(5));
   EXPECT_FALSE(band.HasPointToGo());
-  if (marker != nullptr) {
-    EXPECT_FALSE(marker->activeSelf());
-  }
+  EXPECT_FALSE(marker->activeSelf());
 }
 
 TEST(Walk, RefusedOrdersChangeNothing) {
@@ -265,6 +262,18 @@ TEST(Walk, LootsTheSitesItStepsOnButNotTheStartNorCellsPassedWithoutPoints) {
   EXPECT_LE(gotFood, 249);
   EXPECT_GE(gotWood, 80);
   EXPECT_LE(gotWood, 249);
+  // The "+N" icons: food 0.25 s after the loot, wood a second later.
+  const auto iconShows = [&](int value) {
+    std::string text(1, '+');
+    text += std::to_string(value);
+    for (SceneObject* icon : w.g().ResourceIconValuesList)
+      if (icon->activeSelf() && icon->childCount() > 0)
+        if (auto* mesh = icon->child(0).GetComponent<TextMesh>(); mesh != nullptr && mesh->text == text) return true;
+    return false;
+  };
+  EXPECT_FALSE(iconShows(gotFood));
+  EXPECT_EQ(w.FramesUntil([&] { return iconShows(gotFood); }), 12);   // 0.25 s
+  EXPECT_EQ(w.FramesUntil([&] { return iconShows(gotWood); }), 45);   // 1 s more
   w.FramesUntil([&] { return band.canAction; });
   const auto& left = w.g().listofAbandonedLocations;
   EXPECT_EQ(std::count(left.begin(), left.end(), &house), 0);

@@ -264,5 +264,37 @@ TEST_F(HubKeys, QTakesTheFirstShownActionAndTogglesTheBuildPanel) {
   EXPECT_FALSE(hub.BuildPrimitivePanel->activeSelf());
 }
 
+TEST_F(HubKeys, ETAndRPressTheirButtonsOnlyWhenShown) {
+  GameManager& hub = play.manager();
+  Press({Key::X});
+  CharacterObject& band = *made[0];
+  band.actionPoints = 2;
+  band.canAction = true;
+  // The selection drew the buttons for the band's cell; the cases choose their own.
+  const auto showOnly = [&](SceneObject* button) {
+    for (SceneObject* b : {hub.Button_Fishing, hub.Button_CollectMeat, hub.Button_Intimidate, hub.Button_Repair})
+      b->SetActive(b == button);
+  };
+  showOnly(nullptr);
+  Press({Key::E});
+  Press({Key::T});
+  Press({Key::R});
+  EXPECT_FALSE(band.isFishing);
+  EXPECT_EQ(band.actionPoints, 2) << "no button shown: no action";
+
+  showOnly(hub.Button_Intimidate);
+  Press({Key::T});
+  EXPECT_EQ(band.actionPoints, 1) << "T intimidates, for an action point";
+
+  showOnly(hub.Button_Fishing);
+  hub.isNameEditing = true;
+  Press({Key::E});
+  EXPECT_FALSE(band.isFishing) << "not while a name is edited";
+  hub.isNameEditing = false;
+  showOnly(hub.Button_Fishing);
+  Press({Key::E});
+  EXPECT_TRUE(band.isFishing) << "E sets the band fishing";
+}
+
 }  // namespace
 }  // namespace fern

@@ -61,9 +61,11 @@ TEST(LeftClick, OnAPlayerGroupSelectsItAndNeverWalksOrAttacks) {
   c.g().DoPlayerActions(P(1));
   EXPECT_EQ(c.g().selectedCharacterGroup, &other);
   EXPECT_FALSE(other.HasPointToGo());
-  if (c.m().hexPointToGo != nullptr) {
-    EXPECT_FALSE(c.m().hexPointToGo->activeSelf());
-  }
+  c.m().hexPointToGo->SetActive(true);
+  other.SetHasPointToGo(true);
+  c.g().DoPlayerActions(P(1));
+  EXPECT_FALSE(other.HasPointToGo());
+  EXPECT_FALSE(c.m().hexPointToGo->activeSelf());
 }
 
 TEST(LeftClick, OnAFreeCellWalksTheSelectedGroupOnlyWhenItMay) {
