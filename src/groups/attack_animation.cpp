@@ -6,6 +6,7 @@
 // name on its animated body, and the motion is also drawn here with tweens that always come back
 // to the rest pose (a swing of the weapon, a lunge of the rig), so overlapping attacks never leave
 // a figure askew. The figure roots (SurvivorChar and the rigs) rest on the group's anchor.
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <string_view>

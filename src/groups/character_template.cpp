@@ -97,7 +97,7 @@ void BuildVillagers(const PartMaker& m, const MapGeneratorSceneValues& g, SceneO
 void BuildCatapult(const PartMaker& m, const MapGeneratorSceneValues& g, SceneObject& root) {
   SceneObject& catapult = m.Holder(root, "CatapultChar");
   m.Part(catapult, "Catapult_body", {0, 0.25f, 0}, TableSprite(g.catapultSprites, 0));
-  m.Part(catapult, "Catapult_Projectile", {0.12f, 0.5f, 0}, TableSprite(g.ProjectilesSprites, 0));
+  m.Part(catapult, "Catapult_Projectile", {0.12f, 0.5f, 0}, TableSprite(g.ProjectilesSprites, 2));  // the stone
   catapult.SetActive(false);
 }
 

@@ -100,6 +100,7 @@ TEST_F(AttackTest, EachPlayerAttackSpendsAtOnceAndDealsItsHuntingDamageAfterTheW
       {"boomerang, ranged", GroupMade::Survivors, kBoomerang, 1},
       {"bow at two cells", GroupMade::Survivors, kBow, 2},
       {"catapult at five cells", GroupMade::Catapult, 0, 5},
+      {"tamed raptor, melee", GroupMade::TamedDinosaur, kCarnivore1, 1},
   };
   int row = 0;
   for (const PlayerAttackCase& c : cases) {
