@@ -100,7 +100,7 @@ void WithTooltip(SceneObject& o, GameManager& manager, int number, float dx, flo
 struct ActionButton {
   const char* name;
   SceneObject* GameManager::*field;
-  void (GameManager::*press)();  // none: the button belongs to a panel of its own
+  void (GameManager::*press)();
   int tooltipNumber;
   const char* key;  // the shortcut shown on it
 };
@@ -109,7 +109,7 @@ constexpr ActionButton kActionButtons[] = {
     {"Button_Gather", &GameManager::Button_Gather, &GameManager::PressGather, 2, "Q"},
     {"Button_Wood", &GameManager::Button_Wood, &GameManager::PressCollectWood, 3, "Q"},
     {"Button_Fishing", &GameManager::Button_Fishing, &GameManager::PressCollectFish, 4, "E"},
-    {"Button_Build", &GameManager::Button_Build, nullptr, 5, ""},
+    {"Button_Build", &GameManager::Button_Build, &GameManager::PressBuildButton, 5, "Q"},
     {"Button_Mining", &GameManager::Button_Mining, &GameManager::PressCollectStone, 7, "Q"},
     {"Button_CollectMeat", &GameManager::Button_CollectMeat, &GameManager::PressCollecMeatFromDinoDead, 9, "E"},
     {"Button_Farming", &GameManager::Button_Farming, &GameManager::PressCollectFromFarm, 8, "Q"},
@@ -275,20 +275,18 @@ void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manag
   RowLayout& buttons = actions.AddComponent<RowLayout>();
   buttons.spacing = 6 * kUnit;
   for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
-    const ActionButton& spec = kActionButtons[i];
-    SceneObject& b = TopLeft(engine, spec.name, actions, 0, 0, 64, 56);
-    const auto press = spec.press;
-    Clickable(b, [&manager, press] {
-      if (press != nullptr) (manager.*press)();
-    });
-    WithTooltip(b, manager, spec.tooltipNumber, 20, 80);
+    const ActionButton& button = kActionButtons[i];
+    SceneObject& b = TopLeft(engine, button.name, actions, 0, 0, 64, 56);
+    const auto press = button.press;
+    Clickable(b, [&manager, press] { (manager.*press)(); });
+    WithTooltip(b, manager, button.tooltipNumber, 20, 80);
     Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {36, 36}), Color::White(),
             Sprite::Named("actionButton_" + std::to_string(i)));
     SceneObject& caption = Element(engine, "Caption", b, {0.5f, 0}, {0.5f, 0}, {0, 1}, {62, 18});
     Label(caption, "", 10);
-    Translated(caption, LargeTooltipTexts(spec.tooltipNumber, false).title);
-    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), spec.key, 11);
-    manager.*spec.field = &b;
+    Translated(caption, LargeTooltipTexts(button.tooltipNumber, false).title);
+    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), button.key, 11);
+    manager.*button.field = &b;
     b.SetActive(false);
   }
 

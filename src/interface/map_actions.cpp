@@ -26,17 +26,11 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr int kFood = 0;  // ResourceKind of the floating icon
 
-void Play(AudioSource* source) {
-  if (source != nullptr) source->Play();
-}
+void Play(AudioSource* source) { GameManager::PlaySound(source); }
 
 bool IsRipeBush(const WalkableCell* cell) {
   return cell != nullptr && cell->typeOfTile == Code(CellTileType::FruitBushes) && cell->usefullValue == 0;
 }
-
-}  // namespace
-
-namespace {
 
 // What every handler starts from: the selected group and its cell, or none.
 struct Selected {
@@ -52,24 +46,24 @@ Selected SelectedOf(MapGenerator* generator) {
   return s;
 }
 
-}  // namespace
-
 // The refusal of an action for lack of points: a red note over the group, nothing else.
-static void NotEnoughActionPoints(GameManager& manager, CharacterObject& group) {
+void NotEnoughActionPoints(GameManager& manager, CharacterObject& group) {
   Play(manager.soundInventoryFull);
   group.SetText(Localized("notEnoughAP"), kRed, 0);
 }
 
 // The tile panel of the selected cell, when one is shown.
-static void RefreshSelectedTile(MapGenerator* generator, bool canBeOverUI = true) {
+void RefreshSelectedTile(MapGenerator* generator, bool canBeOverUI = true) {
   if (generator != nullptr && generator->selectedTile != nullptr) generator->selectedTile->RefreshTile(canBeOverUI);
 }
 
-static void RefreshAfterAction(GameManager& manager, CharacterObject& group) {
+void RefreshAfterAction(GameManager& manager, CharacterObject& group) {
   manager.ShowAndRefreshCharacterGroupInfo(&group.object());
   RefreshSelectedTile(manager.generator);
   manager.RefreshTopBarInfo();
 }
+
+}  // namespace
 
 // ----- Instant actions -----
 
@@ -98,8 +92,7 @@ void GameManager::PressCollectFromFarm() {
   const int taken = farm->GatherFoodFromFarm(s.group->GetMaxGather4TUrn());
   AddFood(taken);
   s.group->SetResourceAnimation(kFood, taken);
-  if (!farmHarvestSound.empty())
-    Play(farmHarvestSound[engine().random().RangeExclusive(0, static_cast<int>(farmHarvestSound.size()))]);
+  PlayRandomSound(farmHarvestSound);
   // The farm's own panel comes with the building panels; nothing else shows its growth yet.
   RefreshAfterAction(*this, *s.group);
 }

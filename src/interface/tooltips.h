@@ -6,7 +6,8 @@
 // tooltip panels while the pointer rests on them, and place it beside the pointer through the
 // panel's FollowMouse. A number that has no text leaves the panel's texts as the last tooltip
 // wrote them. Showing a panel runs show, hide, show and a forced layout so the panel already fits
-// its new texts in the first frame it is seen.
+// its new texts in the first frame it is seen. A hover element lives under the same canvas as
+// the panel it fills (a disabled button hides its panel, which must still be there).
 //
 // RequireResourcesScript is a row of four costs in ResourceKind order (food, wood, stone, iron):
 // children 0..3 are the entries, each with its number text as child 0. A cost of 0 or less hides

@@ -486,6 +486,23 @@ TEST_F(MapActions, SplitOrJoinPressedTwiceLeavesNoMode) {
   EXPECT_FALSE(m.isSplitJoinEnable) << "no points: a message, no mode";
 }
 
+TEST_F(MapActions, RenamingKeepsTheSaveSeparatorsOut) {
+  GameManager& m = world.manager();
+  CharacterObject& band = Select(GroupMade::Survivors);
+  m.IsBeenEditing();
+  m.RenameCharacter("Ash;Walkers,2");
+  EXPECT_EQ(band.unitName, "Ash Walkers 2");
+  EXPECT_FALSE(m.isNameEditing);
+  m.RenameCharacter("");
+  EXPECT_EQ(band.unitName, "");
+
+  world.generator().selectedCharacterGroup = nullptr;
+  m.IsBeenEditing();
+  m.RenameCharacter("Nobody");
+  EXPECT_EQ(band.unitName, "");
+  EXPECT_FALSE(m.isNameEditing);
+}
+
 TEST_F(MapActions, JobsStartOnceAndCostNothing) {
   GameManager& m = world.manager();
   CharacterObject& band = Select(GroupMade::Survivors);

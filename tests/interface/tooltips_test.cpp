@@ -34,10 +34,11 @@ class Tooltips : public ::testing::Test {
       LocalizationManager::instance->localizedText[key] = std::string("T:") + key;
   }
   std::string Text(SceneObject* panel, int child) { return panel->child(child).GetComponent<UiText>()->text; }
-  // A hover element of the given kind on a fresh object.
+  // A hover element of the given kind on a fresh object of the interface (under the panels' own
+  // canvas, as every button is).
   template <class T>
   T& Hover() {
-    SceneObject& o = play.engine().CreateObject("hover");
+    SceneObject& o = play.engine().CreateObject("hover", play.manager().TooltipLarge->parent());
     return o.AddComponent<T>();
   }
   PlayScene play{5};
