@@ -472,7 +472,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // ----- private: walking and looting -----
   void LootAbandonedSite(HexPoint thisPoint);
   void StepSound(const WalkableCell& entered);
-  void HurtBySpikedSpears();
+  // A spiked wall on the group's cell hurts it (less for the big kinds): the blow, the marker, the
+  // death check and the hit number, and its sound when `audible`. Walks and creature steps share it.
+  void HurtBySpikedSpears(bool audible = true);
 
   // ----- private: creature step and push-back -----
 

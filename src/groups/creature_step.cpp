@@ -123,15 +123,8 @@ Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint) {
 
   // 10. A spiked wall in good repair hurts every kind; the big ones less.
   if (generator->HasSpikedSpears(myPoint)) {
-    int damage = engine().random().RangeInclusive(55, 79);
-    if (IsCarnivore3()) damage = engine().random().RangeInclusive(35, 54);
-    else if (IsHerbivore2()) damage = engine().random().RangeInclusive(45, 59);
-    GetHitCharacter(damage);
-    RefreshActionPointsUI();
-    CheckAfterAction();
-    SetHitNumber(damage);
+    HurtBySpikedSpears(IsDinoVisible());
     agressivenessCountdown -= kSpikeAggressionLoss;
-    if (IsDinoVisible()) GameManager::PlaySound(manager->dinoSpikedSpearHitSound);
   }
 
   // 11. The player's building underfoot takes damage, whatever the kind.

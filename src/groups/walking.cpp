@@ -152,7 +152,7 @@ void CharacterObject::StepSound(const WalkableCell& entered) {
   }
 }
 
-void CharacterObject::HurtBySpikedSpears() {
+void CharacterObject::HurtBySpikedSpears(bool audible) {
   int damage = engine().random().RangeInclusive(55, 79);
   if (IsCarnivore3()) damage = engine().random().RangeInclusive(35, 54);
   else if (IsHerbivore2()) damage = engine().random().RangeInclusive(45, 59);
@@ -160,7 +160,7 @@ void CharacterObject::HurtBySpikedSpears() {
   RefreshActionPointsUI();
   CheckAfterAction();
   SetHitNumber(damage);
-  if (manager != nullptr) Play(manager->dinoSpikedSpearHitSound);
+  if (audible && manager != nullptr) Play(manager->dinoSpikedSpearHitSound);
 }
 
 void CharacterObject::LootAbandonedSite(HexPoint thisPoint) {

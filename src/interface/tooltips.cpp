@@ -40,6 +40,14 @@ void ShowFitted(SceneObject& panel) {
   ForceUiLayout(panel.engine());
 }
 
+// What a hover does with its panel: beside the pointer at the hover's distance, fitted, shown.
+void ShowBesidePointer(SceneObject& panel, float distanceX, float distanceY) {
+  SetOffset(&panel, distanceX, distanceY);
+  ShowFitted(panel);
+  panel.SetActive(false);
+  panel.SetActive(true);
+}
+
 }  // namespace
 
 TooltipTexts LargeTooltipTexts(int tooltipNumber, bool productionUnlocked) {
@@ -88,10 +96,7 @@ void TooltipLarge::Awake() { FindSceneLinks(engine(), manager, generator); }
 void TooltipLarge::OnPointerEnter(const PointerEvent&) {
   if (tooltip == nullptr) return;
   SetTooltip(tooltipNumber);
-  SetOffset(tooltip, distanceX, distanceY);
-  ShowFitted(*tooltip);
-  tooltip->SetActive(false);
-  tooltip->SetActive(true);
+  ShowBesidePointer(*tooltip, distanceX, distanceY);
 }
 
 void TooltipLarge::OnPointerExit(const PointerEvent&) {
@@ -134,10 +139,7 @@ void TooltipSmall::OnPointerEnter(const PointerEvent&) {
   if (tooltip == nullptr && manager != nullptr) tooltip = manager->TooltipSmall;
   if (tooltip == nullptr) return;
   SetTooltip(tooltipNumber);
-  SetOffset(tooltip, distanceX, distanceY);
-  ShowFitted(*tooltip);
-  tooltip->SetActive(false);
-  tooltip->SetActive(true);
+  ShowBesidePointer(*tooltip, distanceX, distanceY);
 }
 
 void TooltipSmall::OnPointerExit(const PointerEvent&) {
