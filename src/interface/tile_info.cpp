@@ -198,6 +198,7 @@ const Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
 const Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
 const Color kTitleColour{0.85f, 0.82f, 0.74f, 1.0f};
 const Color kMarkerColour{1.0f, 0.9f, 0.3f, 0.9f};
+const Color kDestinationColour{0.55f, 0.85f, 1.0f, 0.9f};  // pale blue: not the pressed cell
 
 // The icons the table leaves to the scene, by entry; the others are set from the cell.
 Sprite FixedIcon(int entry) {
@@ -297,6 +298,19 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   outline.sortingOrder = 30000;
   marker.SetActive(false);
   manager.hexSelection = &marker;
+
+  // The destination marker of the selected group: where a walk cut short by its action points
+  // goes on next turn (the walk and the selection place and show it).
+  if (manager.hexPointToGo == nullptr) {
+    SceneObject& destination = engine.CreateObject("hexPointToGo");
+    auto& ring = destination.AddComponent<SpriteRenderer>();
+    ring.sprite = Sprite::Named("pointerMarker_1");
+    ring.color = kDestinationColour;
+    ring.SetSortingLayerName("MapGround");
+    ring.sortingOrder = 29999;
+    destination.SetActive(false);
+    manager.hexPointToGo = &destination;
+  }
 
   // The panel: a column of entries, only the shown ones laid out.
   SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
