@@ -4,54 +4,17 @@
 // built by the play scene; the group is put back on its start cell between clicks.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "common/engine/engine.h"
-#include "common/engine/headless_platform.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/tween.h"
-#include "frontend/game_files.h"
-#include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
 #include "groups/character_object.h"
 #include "world/map_generator.h"
-#include "world/scene_values.h"
 #include "world/walkable_cell.h"
+
+#include "large_new_game.h"
 
 namespace fern {
 namespace {
-
-struct LargeNewGame {
-  std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "fernland-bench-commands";
-  std::unique_ptr<HeadlessPlatform> platform = std::make_unique<HeadlessPlatform>();
-  std::unique_ptr<Engine> engine;
-  MapGenerator* generator = nullptr;
-
-  LargeNewGame() {
-    std::filesystem::create_directories(dataDir);
-    engine = std::make_unique<Engine>(*platform, EngineConfig{.seed = 1, .fixedFrameSeconds = 1.0 / 45});
-    engine->InstallSystem<GameFiles>(dataDir);
-    engine->sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
-    NewGameSettings settings;
-    settings.mapSize = Code(MapSize::Large);
-    StartJourneyOnSlot(GameStore(*engine), 0, settings);
-    engine->RegisterScene(std::string(kGameplaySceneName), [](Engine& e) {
-      GameplaySceneValues values;
-      LoadGameplaySceneValues(DefaultGameplaySceneValuesPath(), values);
-      BuildGameplayScene(e, values);
-    });
-    engine->LoadScene(kGameplaySceneName);
-    generator = engine->FindWithTag("generator")->GetComponent<MapGenerator>();
-    engine->RunFrames(1 + 45);
-  }
-  ~LargeNewGame() {
-    engine.reset();
-    platform.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-};
 
 // The free cell of row 0 nearest the given end of the row.
 HexPoint FreeCellOfRow(MapGenerator& g, int fromX, int step) {
@@ -63,7 +26,7 @@ HexPoint FreeCellOfRow(MapGenerator& g, int fromX, int step) {
 }
 
 void ClickAWalkAcrossTheLargeMap(benchmark::State& state) {
-  LargeNewGame game;
+  LargeNewGame game("commands");
   MapGenerator& g = *game.generator;
   if (g.CellCount() != 3997) state.SkipWithError("not the large map");
   CharacterObject* band = nullptr;
