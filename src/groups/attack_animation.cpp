@@ -43,12 +43,8 @@ constexpr float kLungeSeconds = 0.35f;
 constexpr float kSurvivorLunge = 6.0f;
 constexpr float kDinosaurLunge = 12.0f;
 
-void PlaySound(AudioSource* source) {
-  if (source != nullptr) source->Play();
-}
-
 void PlayOneOf(Engine& engine, const std::vector<AudioSource*>& sources) {
-  if (const std::optional<AudioSource*> source = engine.random().RandomItem(sources)) PlaySound(*source);
+  if (const std::optional<AudioSource*> source = engine.random().RandomItem(sources)) GameManager::PlaySound(*source);
 }
 
 void SetSprite(SceneObject* object, Sprite sprite) {
@@ -127,7 +123,7 @@ void CharacterObject::DinoJumpAnimation(HexPoint attackPoint) {
 
 Routine CharacterObject::SetAttackAnimation(HexPoint attackPoint) {
   if (isCatapult) {
-    if (manager != nullptr) PlaySound(manager->catapult_firingSound);
+    if (manager != nullptr) GameManager::PlaySound(manager->catapult_firingSound);
     StartCoroutine("SetCatapultAttack", SetCatapultAttack(Catapult_Projectile, Catapult_Projectile, attackPoint));
     co_await WaitSeconds(kCatapultReleaseSeconds);
     if (generator != nullptr) SetSprite(Catapult_body, TableSprite(generator->catapultSprites, 1));
@@ -155,9 +151,9 @@ Routine CharacterObject::SetAttackAnimation(HexPoint attackPoint) {
   if (manager == nullptr) co_return;
   switch (Id_WeaponUsing) {
     case 0: PlayOneOf(engine(), manager->knifeAttackSounds); break;
-    case 1: case 5: PlaySound(manager->axeAttackSounds); break;
-    case 4: case 7: PlaySound(manager->clubAttackSounds); break;
-    case 9: case 10: PlaySound(manager->pickaxeAttackSounds); break;
+    case 1: case 5: GameManager::PlaySound(manager->axeAttackSounds); break;
+    case 4: case 7: GameManager::PlaySound(manager->clubAttackSounds); break;
+    case 9: case 10: GameManager::PlaySound(manager->pickaxeAttackSounds); break;
     case 3: case 6: PlayOneOf(engine(), manager->spearAttackSound); break;
     case 8: PlayOneOf(engine(), manager->bowAttackSound); break;
     default: break;  // the boomerang flies silently
@@ -182,7 +178,7 @@ Routine CharacterObject::SetDinoAttackAnimation(HexPoint) {
     PlayClip(rig.body, rig.clip);
     Lunge(GetDinosaurFigure(), kDinosaurLunge, kLungeSeconds);
     Swing(rig.biting, IsHerbivore2() ? 35.0f : -30.0f, kLungeSeconds);
-    if (IsHerbivore2() && manager != nullptr) PlaySound(manager->herbovireTailAttackSound);
+    if (IsHerbivore2() && manager != nullptr) GameManager::PlaySound(manager->herbovireTailAttackSound);
     break;
   }
   co_await NextFrame();
@@ -263,7 +259,7 @@ Routine CharacterObject::SetCatapultAttack(SceneObject*, SceneObject* thisProjec
       .SetEase(Ease::Linear);
   co_await WaitWhileTweening(*thisProjectile);
 
-  if (manager != nullptr) PlaySound(manager->catapult_hitSound);
+  if (manager != nullptr) GameManager::PlaySound(manager->catapult_hitSound);
   isRunningAnimation = false;
   thisProjectile->SetActive(false);
   co_await WaitSeconds(kStoneReloadSeconds);

@@ -457,10 +457,10 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int MealSize() const;
 
   // ----- private: attack sequences -----
-  // The life a sequence began with: ending a group on this object changes it, so a target that
-  // died, or whose object went to a new group, no longer matches.
-  int LifeMark() const { return groupEndsCount; }
-  bool IsStillInLife(int lifeMark) const;  // and on the map with health above 0
+  // Still the life a sequence began with (GetLifeNumber: ending a group on this object changes it,
+  // so a target that died, or whose object went to a new group, no longer matches), on the map
+  // with health above 0.
+  bool IsStillInLife(int lifeNumber) const;
   void SpendActionPointsOfAttack();          // perk 10 may leave one point and canAction
   void SetMarkedByPlayerAttack();            // awake, not intimidated, aggressive for 8 turns
   void RefreshPanelAfterAttack(CharacterObject& group);  // when it is the selected player group

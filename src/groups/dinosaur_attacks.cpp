@@ -82,7 +82,7 @@ Routine CharacterObject::DinoHerbivoreAttackCoroutine(SceneObject* thisCharacter
   SetFigureTurned(GetDinosaurFigure(), left);
   // Each side by its own test, so on cells of equal x both turn.
   SetFigureTurned(FigureFacingDinosaur(*target), IsMoveLeftOrRight(target->myPoint, myPoint));
-  const int life = target->LifeMark();
+  const int life = target->GetLifeNumber();
   co_await NextFrame();
 
   DinoAttackAnimation(target->myPoint);
@@ -108,7 +108,7 @@ Routine CharacterObject::JumpNearTargetPoint(HexPoint attackPoint) {
   }
   SetFigureTurned(Carnivore1, IsMoveLeftOrRight(myPoint, target->myPoint));
   SetFigureTurned(target->SurvivorChar, IsMoveLeftOrRight(target->myPoint, myPoint));
-  const int life = target->LifeMark();
+  const int life = target->GetLifeNumber();
   co_await NextFrame();
 
   DinoJumpAnimation(attackPoint);
@@ -156,7 +156,7 @@ Routine CharacterObject::DinoBlowAndStrikeBack(CharacterObject* target, int targ
   isAgressiveTowardsPlayer = true;
   co_await WaitSeconds(kAfterBlowSeconds);
 
-  const bool sameLife = target->LifeMark() == targetLife;
+  const bool sameLife = target->GetLifeNumber() == targetLife;
   if (sameLife) {
     target->RefreshActionPointsUI();
     target->CheckAfterAction();
@@ -174,7 +174,7 @@ Routine CharacterObject::DinoBlowAndStrikeBack(CharacterObject* target, int targ
     co_await WaitSeconds(kAfterBlowSeconds);
   }
 
-  if (target->LifeMark() == targetLife) {
+  if (target->GetLifeNumber() == targetLife) {
     target->CheckAfterAction();
     RefreshPanelAfterAttack(*target);
   }

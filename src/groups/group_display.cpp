@@ -38,10 +38,6 @@ void SetOrder(SceneObject* object, int order) {
   if (SpriteRenderer* r = RendererOf(object)) r->sortingOrder = order;
 }
 
-void SetShown(SceneObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 // The i-th sub-object, or none.
 SceneObject* ChildOf(SceneObject* object, std::size_t i) {
   return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
@@ -115,7 +111,7 @@ constexpr Vec3 kBreathScale{0.985f, 1.035f, 1.0f};
 void CharacterObject::ShowCharacter() {
   for (SceneObject* root : {PopChar, SurvivorChar, CatapultChar, Herbivore1, Herbivore2, Herbivore3, Carnivore1,
                             Carnivore2, Carnivore3})
-    SetShown(root, false);
+    SetActiveIfAny(root, false);
 
   // The rig of the species, wild (entry 0) or tamed (entry 1) look.
   auto showRig = [this](int entry) {
@@ -144,24 +140,24 @@ void CharacterObject::ShowCharacter() {
         bodies = &g.carnivore3BodySprites; heads = &g.carnivore3HeadSprites; break;
       default: return;  // no species, no rig
     }
-    SetShown(root, true);
+    SetActiveIfAny(root, true);
     SetSprite(body, TableSprite(*bodies, entry));
     SetSprite(head, TableSprite(*heads, entry));
   };
 
   switch (typeOfCharacterControl) {
     case TypeOfCharacterObject::dinosaur: showRig(0); break;
-    case TypeOfCharacterObject::npcSurvivor: SetShown(SurvivorChar, true); break;
+    case TypeOfCharacterObject::npcSurvivor: SetActiveIfAny(SurvivorChar, true); break;
     case TypeOfCharacterObject::playerSurvivor:
       if (isPopChar) {
-        SetShown(PopChar, true);
+        SetActiveIfAny(PopChar, true);
       } else if (isCatapult) {
-        SetShown(CatapultChar, true);
+        SetActiveIfAny(CatapultChar, true);
         if (isDino) showRig(1);
       } else if (isDino) {
         showRig(1);
       } else {
-        SetShown(SurvivorChar, true);
+        SetActiveIfAny(SurvivorChar, true);
       }
       break;
     default: return;  // neutral: nothing shown, no marker
@@ -331,10 +327,10 @@ void CharacterObject::RefreshActionPointsUI() {
         if (auto* text = label->GetComponent<TextMesh>()) text->text = std::to_string(currentHealth);
       // Out of sight no rig is shown: nothing is shown, but the number and the bar still follow.
       const auto showMarker = [&](int iconEntry) {
-        SetShown(DisplayHealth, true);
-        SetShown(charClassAndHealthDisplay, true);
+        SetActiveIfAny(DisplayHealth, true);
+        SetActiveIfAny(charClassAndHealthDisplay, true);
         if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, iconEntry));
-        SetShown(SleepingEffect, isSleeping);
+        SetActiveIfAny(SleepingEffect, isSleeping);
         if (!isSleeping || manager == nullptr) return;
         if (typeOfDinosaurCharacter >= 0 && typeOfDinosaurCharacter <= 3) Snore(manager->dinoSleeping);
         else if (typeOfDinosaurCharacter == 4 || typeOfDinosaurCharacter == 5) Snore(manager->dinoSleepingSmall);
@@ -346,15 +342,15 @@ void CharacterObject::RefreshActionPointsUI() {
       break;  // the icon keeps its colour; dinosaurs show no action points
     }
     case TypeOfCharacterObject::npcSurvivor:
-      SetShown(DisplayHealth, false);
-      SetShown(charClassAndHealthDisplay, true);
+      SetActiveIfAny(DisplayHealth, false);
+      SetActiveIfAny(charClassAndHealthDisplay, true);
       setWeaponIcon();
       setBar(Ratio(currentHealth, GetMaxHealth()));
       tintIcon({0.55f, 0.0f, 0.0f, 1.0f});  // dark red whatever the action points
       break;
     case TypeOfCharacterObject::playerSurvivor: {
-      SetShown(DisplayHealth, false);
-      SetShown(charClassAndHealthDisplay, true);
+      SetActiveIfAny(DisplayHealth, false);
+      SetActiveIfAny(charClassAndHealthDisplay, true);
       if (isPopChar) {
         if (generator != nullptr) setIcon(TableSprite(generator->characterIconSprites, 3));
       } else {
@@ -382,11 +378,11 @@ void CharacterObject::HideCharacter() {
   // The villagers, the catapult, the action icon, the speech balloon and the ring stay as they are.
   for (SceneObject* part : {SurvivorChar, Herbivore1, Herbivore2, Herbivore3, Carnivore1, Carnivore2, Carnivore3,
                             DisplayHealth, charClassAndHealthDisplay, SleepingEffect})
-    SetShown(part, false);
+    SetActiveIfAny(part, false);
 }
 
 void CharacterObject::SelectCharacterGroup() {
-  SetShown(characterSelection, true);
+  SetActiveIfAny(characterSelection, true);
   if (manager == nullptr) return;
   manager->ShowAndRefreshCharacterGroupInfo(&object());
   SceneObject* marker = manager->hexPointToGo;
@@ -394,13 +390,13 @@ void CharacterObject::SelectCharacterGroup() {
   const WalkableCell* destination = generator != nullptr ? generator->CellAt(currentPositionToGo) : nullptr;
   if (hasPointToGo && destination != nullptr && destination->grid != nullptr) {
     marker->SetPosition(destination->grid->position());
-    SetShown(marker, true);
+    SetActiveIfAny(marker, true);
   } else {
-    SetShown(marker, false);
+    SetActiveIfAny(marker, false);
   }
 }
 
-void CharacterObject::DeselectCharacterGroup() { SetShown(characterSelection, false); }
+void CharacterObject::DeselectCharacterGroup() { SetActiveIfAny(characterSelection, false); }
 
 Routine CharacterObject::StartDinoAnimation() {
   co_await WaitSeconds(engine().random().Range(0.1f, 0.5f));

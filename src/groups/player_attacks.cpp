@@ -48,8 +48,8 @@ void CharacterObject::AttackWithCatapultAtDino(HexPoint thisTarget) {
   StartCoroutine("AttackWithCatapultAtRangeDino", AttackWithCatapultAtRangeDino(thisTarget));
 }
 
-bool CharacterObject::IsStillInLife(int lifeMark) const {
-  return isCharacterGroupActive && currentHealth > 0 && LifeMark() == lifeMark;
+bool CharacterObject::IsStillInLife(int lifeNumber) const {
+  return isCharacterGroupActive && currentHealth > 0 && GetLifeNumber() == lifeNumber;
 }
 
 void CharacterObject::SpendActionPointsOfAttack() {
@@ -91,7 +91,7 @@ Routine CharacterObject::AttackAtRangeDino(HexPoint thisTarget) {
   SetFigureTurned(SurvivorChar, left);
   SetFigureTurned(target->GetDinosaurFigure(), !left);
   SpendActionPointsOfAttack();
-  const int life = target->LifeMark();
+  const int life = target->GetLifeNumber();
   co_await NextFrame();
 
   CavemanAttackAnimation(thisTarget);
@@ -125,7 +125,7 @@ Routine CharacterObject::AttackAtNearDino(HexPoint thisTarget) {
   SetFigureTurned(target->IsHerbivore() || target->IsCarnivore() ? target->GetDinosaurFigure() : target->SurvivorChar,
                   !left);
   SpendActionPointsOfAttack();
-  const int life = target->LifeMark();
+  const int life = target->GetLifeNumber();
   co_await NextFrame();
 
   if (isDino) {
@@ -158,7 +158,7 @@ Routine CharacterObject::AttackAtNearDino(HexPoint thisTarget) {
   target->SetMarkedByPlayerAttack();
   co_await WaitSeconds(kAfterBlowSeconds);
 
-  if (target->LifeMark() == life) {
+  if (target->GetLifeNumber() == life) {
     target->RefreshActionPointsUI();
     target->CheckAfterAction();
   }
@@ -183,7 +183,7 @@ Routine CharacterObject::AttackWithCatapultAtRangeDino(HexPoint thisTarget) {
   SetFigureTurned(isCatapult ? CatapultChar : SurvivorChar, left);
   SetFigureTurned(target->GetDinosaurFigure(), !left);
   SpendActionPointsOfAttack();
-  const int life = target->LifeMark();
+  const int life = target->GetLifeNumber();
   co_await NextFrame();
 
   CavemanAttackAnimation(thisTarget);  // the stone is away
@@ -196,7 +196,7 @@ Routine CharacterObject::AttackWithCatapultAtRangeDino(HexPoint thisTarget) {
   if (isCatapult) co_await WaitUntil([this] { return !isRunningAnimation; });
 
   // The hit shows when the stone lands, on the group it was dealt to.
-  if (target->LifeMark() == life) {
+  if (target->GetLifeNumber() == life) {
     if (damage > 0) target->SetHitNumber(damage);
     target->RefreshActionPointsUI();
     target->CheckAfterAction();

@@ -40,10 +40,6 @@ SceneObject* ChildOf(SceneObject* object, std::size_t i) {
   return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
 }
 
-void Hide(SceneObject* object) {
-  if (object != nullptr && object->activeSelf()) object->SetActive(false);
-}
-
 void SetAlpha(SceneObject& object, float alpha) {
   for (const auto& c : object.components())
     if (auto* target = dynamic_cast<ColorTarget*>(c.get())) {
@@ -74,7 +70,7 @@ void CharacterObject::CheckAfterAction() {
     if (generator != nullptr) generator->SetDeadDino(myPoint, typeOfDinosaurCharacter);
     if (cell != nullptr) cell->IsOcupied = false;
     isCharacterGroupActive = false;
-    Hide(DisplayHealth);
+    SetActiveIfAny(DisplayHealth, false);
     StopCoroutine("SetDeathSkullAnimation");
     StartCoroutine("SetDeathSkullAnimation", SetDeathSkullAnimation());
     SetOutWithAnimationAccordingToType();
@@ -85,15 +81,15 @@ void CharacterObject::CheckAfterAction() {
 
   // A player group or a non-player survivor band.
   if (selected) {
-    if (manager != nullptr) Hide(manager->hexPointToGo);
+    if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
     generator->DeselectAnyCharacterGroup();
-    if (manager != nullptr) Hide(manager->CharacterPanel);
+    if (manager != nullptr) SetActiveIfAny(manager->CharacterPanel, false);
   }
   if (cell != nullptr) cell->IsOcupied = false;
   if (isDino && generator != nullptr) generator->SetDeadDino(myPoint, typeOfDinosaurCharacter);
   isCharacterGroupActive = false;
   hasPointToGo = false;
-  Hide(DisplayHealth);
+  SetActiveIfAny(DisplayHealth, false);
   if (isDino) PlayDyingSound();
   // A band the player cannot see dies unseen.
   const bool unseen = typeOfCharacterControl == TypeOfCharacterObject::npcSurvivor && willSetOutOfSight;
@@ -132,15 +128,15 @@ void CharacterObject::ShowBloodPuddle() {
 void CharacterObject::SetRemoveThisCharacter() {
   if (!isCharacterGroupActive) return;
   if (generator != nullptr && generator->selectedCharacterGroup == this) {
-    if (manager != nullptr) Hide(manager->hexPointToGo);
+    if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
     generator->DeselectAnyCharacterGroup();
-    if (manager != nullptr) Hide(manager->CharacterPanel);
+    if (manager != nullptr) SetActiveIfAny(manager->CharacterPanel, false);
   }
   if (generator != nullptr)
     if (WalkableCell* cell = generator->CellAt(myPoint)) cell->IsOcupied = false;
   isCharacterGroupActive = false;
   hasPointToGo = false;
-  Hide(DisplayHealth);
+  SetActiveIfAny(DisplayHealth, false);
   currentHealth = 0;
   SetOutWithAnimationAccordingToType();
   StartCoroutine("SetCharacterOut", SetCharacterOut());
@@ -270,7 +266,7 @@ Routine CharacterObject::SetCharacterOut() {
     currentPop = 0;
     movingPopStarveIn = 0;
     object().SetActive(false);
-    Hide(characterActionCollectVisible);
+    SetActiveIfAny(characterActionCollectVisible, false);
   }
 
   if (wasPlayerGroup && generator != nullptr && manager != nullptr && generator->GetTotalPlayerPop() <= 0 &&

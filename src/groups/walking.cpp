@@ -28,14 +28,6 @@ constexpr float kWalkArcDivisor = 8.0f;
 constexpr Vec3 kFootprintsRise{0.0f, 20.0f, 0.0f};
 constexpr Vec3 kGrabRise{0.0f, 30.0f, 0.0f};
 
-void Play(AudioSource* sound) {
-  if (sound != nullptr) sound->Play();
-}
-
-void SetShown(SceneObject* object, bool shown) {
-  if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
-}
-
 }  // namespace
 
 int CharacterObject::MoveTo(HexPoint thisPoint, bool AutoMove) {
@@ -64,7 +56,7 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
     if (generator->selectedCharacterGroup == this && manager != nullptr && manager->hexPointToGo != nullptr) {
       if (const WalkableCell* goal = generator->CellAt(destination); goal != nullptr && goal->grid != nullptr) {
         manager->hexPointToGo->SetPosition(goal->grid->position());
-        SetShown(manager->hexPointToGo, true);
+        SetActiveIfAny(manager->hexPointToGo, true);
       }
     }
 
@@ -83,7 +75,7 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
       myPoint = point;
       if (point == currentPositionToGo || isInsideCar) {
         hasPointToGo = false;
-        if (manager != nullptr) SetShown(manager->hexPointToGo, false);
+        if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
       }
       entered->IsOcupied = true;
       SetSortingLayer(entered->myLayerOrder);
@@ -98,7 +90,7 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
       UpdateCharacterAfterMove();
 
       isChoppingWood = isFishing = isMining = isRepairing = false;
-      SetShown(characterActionCollectVisible, false);
+      SetActiveIfAny(characterActionCollectVisible, false);
       StepSound(*entered);
       // The ritual stone and workshop panels list the groups standing at their building.
       if (manager != nullptr) {
@@ -138,7 +130,7 @@ Routine CharacterObject::MoveCharacter(HexPointList path, bool wasAutoMove) {
 void CharacterObject::StepSound(const WalkableCell& entered) {
   if (manager == nullptr) return;
   if (isCatapult) {
-    Play(manager->catapult_movingSound);
+    GameManager::PlaySound(manager->catapult_movingSound);
   } else if (isDino) {
     if (IsHerbivore3()) {
       AudioSource* small = manager->dinoFootstepSmallSounds;
@@ -148,7 +140,7 @@ void CharacterObject::StepSound(const WalkableCell& entered) {
     }
   } else {
     auto& sounds = entered.IsHighVegetation() ? manager->moveHighVegetationSounds : manager->moveSounds;
-    if (auto sound = engine().random().RandomItem(sounds)) Play(*sound);
+    if (auto sound = engine().random().RandomItem(sounds)) GameManager::PlaySound(*sound);
   }
 }
 
@@ -160,7 +152,7 @@ void CharacterObject::HurtBySpikedSpears(bool audible) {
   RefreshActionPointsUI();
   CheckAfterAction();
   SetHitNumber(damage);
-  if (audible && manager != nullptr) Play(manager->dinoSpikedSpearHitSound);
+  if (audible && manager != nullptr) GameManager::PlaySound(manager->dinoSpikedSpearHitSound);
 }
 
 void CharacterObject::LootAbandonedSite(HexPoint thisPoint) {
@@ -171,7 +163,7 @@ void CharacterObject::LootAbandonedSite(HexPoint thisPoint) {
   switch (static_cast<AbandonedLocationKind>(site->typeOfAbandonLocation)) {
     case AbandonedLocationKind::AbandonedHouse:
       StartCoroutine("GatherResourcesFromAbandonedVillage", GatherResourcesFromAbandonedVillage());
-      if (manager != nullptr) Play(manager->notificationSound);
+      if (manager != nullptr) GameManager::PlaySound(manager->notificationSound);
       generator->PlayEffect(thisPoint, Code(EffectKind::grabEffect), kGrabRise);
       break;
     case AbandonedLocationKind::WeaponsCache: {
@@ -182,7 +174,7 @@ void CharacterObject::LootAbandonedSite(HexPoint thisPoint) {
         if (generator->selectedCharacterGroup == this && manager != nullptr)
           manager->ShowAndRefreshCharacterGroupInfo(&object());
       }
-      if (manager != nullptr) Play(manager->itemFoundSound);
+      if (manager != nullptr) GameManager::PlaySound(manager->itemFoundSound);
       SetText(Localized("newWeaponsFound"), white, 0.0f);
       generator->PlayEffect(thisPoint, Code(EffectKind::grabEffect), kGrabRise);
       break;
@@ -200,7 +192,7 @@ void CharacterObject::LootAbandonedSite(HexPoint thisPoint) {
         manager->RefreshTopBarInfo();
       }
       SetText(Localized("techBoost"), white, 0.0f);
-      if (manager != nullptr) Play(manager->notificationSound);
+      if (manager != nullptr) GameManager::PlaySound(manager->notificationSound);
       generator->PlayEffect(thisPoint, Code(EffectKind::grabEffect), kGrabRise);
       break;
   }
@@ -223,7 +215,7 @@ Routine CharacterObject::GatherResourcesFromAbandonedVillage() {
 
 void CharacterObject::RemovePositionToGo() {
   hasPointToGo = false;
-  if (manager != nullptr) SetShown(manager->hexPointToGo, false);
+  if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
 }
 
 void CharacterObject::CheckForAutoTurn() {

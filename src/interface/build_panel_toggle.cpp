@@ -8,10 +8,6 @@
 namespace fern {
 
 namespace {
-void Click(AudioSource* sound) {
-  if (sound != nullptr) sound->Play();
-}
-
 void HideSelectionMark(SceneObject* location) {
   if (location == nullptr) return;
   if (auto* building = location->GetComponent<Location>(); building != nullptr && building->SelectedEffect)
@@ -21,7 +17,7 @@ void HideSelectionMark(SceneObject* location) {
 
 void GameManager::PressBuildButton() {
   currentBuildPanelSelected = -1;
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   OpenPanelWithAnimationScale(BuildPrimitivePanel);
   if (InfoBuildingPanel != nullptr && InfoBuildingPanel->activeSelf()) {
     ClosePanelWithAnimationScale(InfoBuildingPanel);
@@ -30,12 +26,12 @@ void GameManager::PressBuildButton() {
 }
 
 void GameManager::ClosePrimitiveBuildPanel() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(BuildPrimitivePanel);
 }
 
 void GameManager::CloseInfoBuildingPanel() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(InfoBuildingPanel);
   ClosePanelWithAnimationScale(RazeBuildingPanel);
   HideSelectionMark(auxCurrentLocation);

@@ -25,10 +25,6 @@ namespace {
 constexpr int kTechClearing = 5;  // stone mining and clearing vegetation
 constexpr int kTechIron = 9;      // iron mining
 
-void Show(SceneObject* o, bool value) {
-  if (o != nullptr) o->SetActive(value);
-}
-
 SceneObject* ChildOf(SceneObject* o, std::size_t index) {
   return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
 }
@@ -117,10 +113,10 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGro
   if (group == nullptr) return;
   const GroupKind kind = group->GetGroupKind();
 
-  Show(CharacterDisbandPanelQuestion, false);
+  SetActiveIfAny(CharacterDisbandPanelQuestion, false);
   group->RefreshActionPointsUI();
   if (generator != nullptr) generator->SetPossibleMovePoints(group);
-  Show(CharacterPanel, true);
+  SetActiveIfAny(CharacterPanel, true);
 
   if (UiImage* icon = ImageOf(CharacterIcon)) icon->sprite = TableSprite(charactersUISprites, PortraitIndex(*group));
   if (CharacterName != nullptr)
@@ -140,7 +136,7 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGro
     const int needed = group->GetXPFactor() + 10 * group->currentLevel;
     xpBar->fillAmount = needed != 0 ? static_cast<float>(group->xp) / static_cast<float>(needed) : 0.0f;
   }
-  Show(ChildOf(CharacterPanel, 5), group->unspendedLevelPoint > 0);
+  SetActiveIfAny(ChildOf(CharacterPanel, 5), group->unspendedLevelPoint > 0);
   SetText(ChildOf(CharacterActionPoints, 0), std::to_string(group->actionPoints));
 
   // Perks: one icon per perk, in the group's order.
@@ -156,29 +152,29 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGro
   }
 
   if (kind == GroupKind::PopulationGroup) {
-    Show(CharacterWeaponAndStats, false);
-    Show(CharacterPopStats, true);
+    SetActiveIfAny(CharacterWeaponAndStats, false);
+    SetActiveIfAny(CharacterPopStats, true);
     SetText(ChildOf(ChildOf(CharacterPopStats, 1), 0), std::to_string(group->currentPop));
     const int starveIn = group->movingPopStarveIn;
     SetText(ChildOf(ChildOf(CharacterPopStats, 2), 0),
             std::to_string(starveIn) + " " + Localized(starveIn > 1 ? "turns" : "turn"));
   } else {
-    Show(CharacterWeaponAndStats, true);
-    Show(CharacterPopStats, false);
+    SetActiveIfAny(CharacterWeaponAndStats, true);
+    SetActiveIfAny(CharacterPopStats, false);
     SceneObject* weaponItem = ChildOf(CharacterWeaponAndStats, 0);
     SceneObject* rangeBox = ChildOf(weaponItem, 3);
     Sprite weaponIcon;
     if (kind == GroupKind::Catapult) {
       weaponIcon = TableSprite(WeaponsUISprites, 11);
-      Show(rangeBox, true);
+      SetActiveIfAny(rangeBox, true);
       SetText(ChildOf(rangeBox, 0), "5");
     } else if (kind == GroupKind::TamedDinosaur) {
       weaponIcon = TableSprite(WeaponsUISprites, 12);
-      Show(rangeBox, false);
+      SetActiveIfAny(rangeBox, false);
     } else {
       weaponIcon = GetImageOfTheWeaponUsing(group->Id_WeaponUsing);
       const bool ranged = group->HasRangedWeapon();
-      Show(rangeBox, ranged);
+      SetActiveIfAny(rangeBox, ranged);
       if (ranged) SetText(ChildOf(rangeBox, 0), std::to_string(group->GetRangeFromWeapon()));
     }
     if (UiImage* icon = ImageOf(ChildOf(weaponItem, 2))) icon->sprite = weaponIcon;
@@ -187,26 +183,27 @@ void GameManager::ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGro
                            group->GetTotalFishingSkill(),  group->GetTotalLumbererSkill(),
                            group->GetTotalMinerSkill(),    group->GetMaxGather4TUrn()};
     for (int i = 0; i < 6; ++i) SetText(ChildOf(ChildOf(CharacterWeaponAndStats, 1 + i), 0), std::to_string(totals[i]));
-    Show(ChildOf(CharacterWeaponAndStats, 5), technologies.size() > kTechClearing && technologies[kTechClearing].wasUnlocked);
+    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 5),
+                   technologies.size() > kTechClearing && technologies[kTechClearing].wasUnlocked);
     const bool survivor = kind == GroupKind::SurvivorGroup;
-    Show(ChildOf(CharacterWeaponAndStats, 7), survivor);
-    Show(ChildOf(CharacterWeaponAndStats, 8), survivor);
+    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 7), survivor);
+    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 8), survivor);
   }
 
   const OfferedActions offer = GetOfferedActions(*group);
-  Show(Button_Gather, offer.gather);
-  Show(Button_Wood, offer.wood);
-  Show(Button_Fishing, offer.fishing);
-  Show(Button_Build, offer.build);
-  Show(Button_Mining, offer.mining);
-  Show(Button_CollectMeat, offer.collectMeat);
-  Show(Button_Farming, offer.farming);
-  Show(Button_Intimidate, offer.intimidate);
-  Show(Button_RemoveHighVegetation, offer.removeVegetation);
-  Show(Button_EnterHouse, offer.enterHouse);
-  Show(Button_Repair, offer.repair);
-  Show(Button_EatMeat, offer.eatMeat);
-  Show(Button_EatFruit, offer.eatFruit);
+  SetActiveIfAny(Button_Gather, offer.gather);
+  SetActiveIfAny(Button_Wood, offer.wood);
+  SetActiveIfAny(Button_Fishing, offer.fishing);
+  SetActiveIfAny(Button_Build, offer.build);
+  SetActiveIfAny(Button_Mining, offer.mining);
+  SetActiveIfAny(Button_CollectMeat, offer.collectMeat);
+  SetActiveIfAny(Button_Farming, offer.farming);
+  SetActiveIfAny(Button_Intimidate, offer.intimidate);
+  SetActiveIfAny(Button_RemoveHighVegetation, offer.removeVegetation);
+  SetActiveIfAny(Button_EnterHouse, offer.enterHouse);
+  SetActiveIfAny(Button_Repair, offer.repair);
+  SetActiveIfAny(Button_EatMeat, offer.eatMeat);
+  SetActiveIfAny(Button_EatFruit, offer.eatFruit);
 }
 
 }  // namespace fern

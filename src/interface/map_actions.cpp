@@ -26,8 +26,6 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr int kFood = 0;  // ResourceKind of the floating icon
 
-void Play(AudioSource* source) { GameManager::PlaySound(source); }
-
 bool IsRipeBush(const WalkableCell* cell) {
   return cell != nullptr && cell->typeOfTile == Code(CellTileType::FruitBushes) && cell->usefullValue == 0;
 }
@@ -48,7 +46,7 @@ Selected SelectedOf(MapGenerator* generator) {
 
 // The refusal of an action for lack of points: a red note over the group, nothing else.
 void NotEnoughActionPoints(GameManager& manager, CharacterObject& group) {
-  Play(manager.soundInventoryFull);
+  GameManager::PlaySound(manager.soundInventoryFull);
   group.SetText(Localized("notEnoughAP"), kRed, 0);
 }
 
@@ -72,12 +70,12 @@ void GameManager::PressGather() {
   if (s.group == nullptr) return;
   if (s.group->actionPoints <= 0) return NotEnoughActionPoints(*this, *s.group);
   if (!IsRipeBush(s.cell)) return;
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   s.group->actionPoints -= 1;
   const int taken = s.cell->GatherFruit(s.group->GetMaxGather4TUrn());
   AddFood(taken);
   s.group->SetResourceAnimation(kFood, taken);
-  Play(pickBushFruitSound);
+  GameManager::PlaySound(pickBushFruitSound);
   RefreshAfterAction(*this, *s.group);
 }
 
@@ -87,7 +85,7 @@ void GameManager::PressCollectFromFarm() {
   if (s.group->actionPoints <= 0) return NotEnoughActionPoints(*this, *s.group);
   Location* farm = generator->GetLocationWithThePoint(s.group->myPoint);
   if (farm == nullptr) return;
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   s.group->actionPoints -= 1;
   const int taken = farm->GatherFoodFromFarm(s.group->GetMaxGather4TUrn());
   AddFood(taken);
@@ -103,12 +101,12 @@ void GameManager::PressCollecMeatFromDinoDead() {
   if (s.group->actionPoints <= 0) return NotEnoughActionPoints(*this, *s.group);
   DeadDinosaurScript* carcass = generator->GetDeadDinoHere(s.group->myPoint);
   if (carcass == nullptr) return;
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   s.group->actionPoints -= 1;
   const int taken = carcass->TakeFoodFromDino(s.group->GetMaxGather4TUrn());
   AddFood(taken);
   s.group->SetResourceAnimation(kFood, taken);
-  Play(pickBushFruitSound);
+  GameManager::PlaySound(pickBushFruitSound);
   RefreshAfterAction(*this, *s.group);
 }
 
@@ -139,7 +137,7 @@ void GameManager::PressEatFruits() {
     farm->GatherFoodFromFarm(100);
   }
   s.group->HealThisChar(40);
-  Play(pickBushFruitSound);
+  GameManager::PlaySound(pickBushFruitSound);
   s.group->RefreshActionPointsUI();
   RefreshAfterAction(*this, *s.group);
 }
@@ -148,14 +146,14 @@ void GameManager::PressIntimidate() {
   const Selected s = SelectedOf(generator);
   if (s.group == nullptr) return;
   if (s.group->actionPoints <= 0) return NotEnoughActionPoints(*this, *s.group);
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   // Each neighbouring band adds ten in a hundred to the chance.
   const int helpers = generator->NumberOfNearbyPlayerCharacter(s.group->myPoint);
   if (engine().random().RangeInclusive(0, 99) < 10 * helpers + 10) {
     generator->IntimidateAllDinosaursNearby(s.group->myPoint);
     s.group->SetText(Localized("success"), kGreen, 0);
   } else {
-    Play(soundInventoryFull);
+    GameManager::PlaySound(soundInventoryFull);
     s.group->SetText(Localized("failed"), kRed, 0);
   }
   s.group->actionPoints -= 1;
@@ -168,9 +166,9 @@ void GameManager::PressRemoveVegetation() {
   if (s.group->actionPoints < 2) {
     NotEnoughActionPoints(*this, *s.group);
   } else {
-    Play(soundClick);
+    GameManager::PlaySound(soundClick);
     if (s.cell != nullptr) s.cell->RemoveHighVegetation();
-    Play(removeVegetationSound);
+    GameManager::PlaySound(removeVegetationSound);
     s.group->actionPoints -= 2;
     ShowAndRefreshCharacterGroupInfo(&s.group->object());
     // Cleared ground no longer blocks the camp's sight lines.
@@ -184,7 +182,7 @@ void GameManager::PressRemoveVegetation() {
 void GameManager::PressCollectWood() {
   const Selected s = SelectedOf(generator);
   if (s.group == nullptr || s.group->isChoppingWood) return;
-  Play(chopWoodSound);
+  GameManager::PlaySound(chopWoodSound);
   s.group->SetCollectingWood();
   ShowAndRefreshCharacterGroupInfo(&s.group->object());
 }
@@ -192,7 +190,7 @@ void GameManager::PressCollectWood() {
 void GameManager::PressCollectFish() {
   const Selected s = SelectedOf(generator);
   if (s.group == nullptr || s.group->isFishing) return;
-  Play(pickFishSound);
+  GameManager::PlaySound(pickFishSound);
   s.group->SetFishing();
   ShowAndRefreshCharacterGroupInfo(&s.group->object());
 }
@@ -200,7 +198,7 @@ void GameManager::PressCollectFish() {
 void GameManager::PressCollectStone() {
   const Selected s = SelectedOf(generator);
   if (s.group == nullptr || s.group->isMining) return;
-  Play(miningSound);
+  GameManager::PlaySound(miningSound);
   s.group->SetMining();
   ShowAndRefreshCharacterGroupInfo(&s.group->object());
 }
@@ -216,7 +214,7 @@ void GameManager::PressRepair() {
 
 void GameManager::PressEnterPop() {
   const Selected s = SelectedOf(generator);
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   if (s.group == nullptr) return;
   currentPopToEnter = s.group->currentPop;
   OpenPanelWithAnimationScale(EnterHousePanel);
@@ -224,7 +222,7 @@ void GameManager::PressEnterPop() {
 }
 
 void GameManager::PressDisbandUnit() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   OpenPanelWithAnimationScale(CharacterDisbandPanelQuestion);
 }
 
@@ -251,7 +249,7 @@ void GameManager::AcceptDisband() {
 }
 
 void GameManager::DenyDisband() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(CharacterDisbandPanelQuestion);
 }
 
@@ -282,7 +280,7 @@ void GameManager::PressButtonNextWeapon() {
 // ----- Split or join: only marks the cells around the group -----
 
 void GameManager::OnPressSplitJoinGroup() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   if (isSplitJoinEnable) {
     DisableAnyExtraMode();
     CloseSplitJoinGroupPanel();
@@ -300,7 +298,7 @@ void GameManager::OnPressSplitJoinGroup() {
 }
 
 void GameManager::CloseSplitJoinGroupPanel() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   if (SplitJoinGroupPanel != nullptr) SplitJoinGroupPanel->SetActive(false);
 }
 
@@ -314,7 +312,7 @@ void GameManager::OpenSplitJoinGroupPanel() {
 }
 
 void GameManager::CloseActionPanel() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(ActionsPanel);
 }
 

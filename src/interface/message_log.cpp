@@ -16,10 +16,6 @@ namespace fern {
 
 namespace {
 
-void Play(AudioSource* source) {
-  if (source != nullptr) source->Play();
-}
-
 // "<color=C>" + the texts + "</color>": the common shape of a coloured line.
 std::string Coloured(std::string_view colour, std::string_view body) {
   return "<color=" + std::string(colour) + ">" + std::string(body) + "</color>";
@@ -78,7 +74,7 @@ void GameManager::AppendConsoleLine(std::string textToAdd) {
 }
 
 void GameManager::ToogleConsole() {
-  Play(soundClick);
+  GameManager::PlaySound(soundClick);
   if (ConsolePanel == nullptr) return;
   const bool show = !ConsolePanel->activeSelf();
   ConsolePanel->SetActive(show);
@@ -111,7 +107,7 @@ void GameManager::SetMessageNoFuel(bool isAnElectricCar) {
 }
 
 void GameManager::SetMessageInventoryIsFull() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Localized("inventoryIsFull"));
 }
 
@@ -120,7 +116,7 @@ void GameManager::SetMessageItemConsumed(const std::string& itemName) {
 }
 
 void GameManager::SetMessageNotEnoughResources() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Localized("notEnoughResources"));
 }
 
@@ -158,32 +154,32 @@ void GameManager::SetMessageFenceRequireWire() {
 }
 
 void GameManager::SetMessageItsAlreadyBuildingABuilding() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Coloured("#ff0002", Localized("alreadyBuilding")));
 }
 
 void GameManager::SetMessageCantRepairBuildingUnderAttack() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Coloured("#ff0002", Localized("cannotRepairUnderAttack")));
 }
 
 void GameManager::SetMessageBuildingCompleted(int buildingNumber) {
-  Play(buildingCompleteSound);
+  GameManager::PlaySound(buildingCompleteSound);
   AppendConsoleLine(Coloured("#ffdb00", GetBuildingNameByIndex(buildingNumber) + " " + Localized("hasbuilt")));
 }
 
 void GameManager::SetMessageAlreadyChoppingWood() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Coloured("#ff0002", Localized("alreadyWoodCollecting")));
 }
 
 void GameManager::SetMessageAlreadySearching() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Coloured("#ff0002", Localized("alreadySearchingloot")));
 }
 
 void GameManager::SetMessageCantCollectWoodInventoryIsFull() {
-  Play(soundInventoryFull);
+  GameManager::PlaySound(soundInventoryFull);
   AppendConsoleLine(Coloured("#ff0002", Localized("cantWoodInventoryFull")));
 }
 

@@ -28,10 +28,6 @@ std::string ColouredNamed(std::string_view colour, const std::string& name, std:
   return "<color=" + std::string(colour) + ">" + name + " " + Localized(key) + "</color>";
 }
 
-void ShowObject(SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-
 void SetImageSprite(SceneObject* o, const Sprite& sprite) {
   if (o == nullptr) return;
   if (auto* image = o->GetComponent<UiImage>()) image->sprite = sprite;
@@ -40,10 +36,6 @@ void SetImageSprite(SceneObject* o, const Sprite& sprite) {
 UiText* TextOfChild0(SceneObject* o) {
   if (o == nullptr || o->childCount() == 0) return nullptr;
   return o->child(0).GetComponent<UiText>();
-}
-
-void Play(AudioSource* source) {
-  if (source != nullptr) source->Play();
 }
 
 }  // namespace
@@ -76,13 +68,13 @@ void NotificationScript::SetTypeOfNotification(int typeOfNotification, SceneObje
 }
 
 void NotificationScript::SetTypeOfNotification(int typeOfNotification) {
-  ShowObject(popLost, false);
-  ShowObject(iconNotification, false);
+  SetActiveIfAny(popLost, false);
+  SetActiveIfAny(iconNotification, false);
   switch (typeOfNotification) {
     case Code(NotificationKind::LostPopulation):
     case Code(NotificationKind::GainedPopulation): {
       const bool lost = typeOfNotification == Code(NotificationKind::LostPopulation);
-      ShowObject(popLost, true);
+      SetActiveIfAny(popLost, true);
       if (popLost != nullptr)
         if (auto* badge = popLost->GetComponent<UiImage>()) badge->color = lost ? kLostColor : kGainedColor;
       if (UiText* number = TextOfChild0(popLost)) {
@@ -92,11 +84,11 @@ void NotificationScript::SetTypeOfNotification(int typeOfNotification) {
       break;
     }
     case Code(NotificationKind::Building):
-      ShowObject(iconNotification, true);
+      SetActiveIfAny(iconNotification, true);
       if (generator != nullptr) SetImageSprite(iconNotification, TableSprite(generator->locationSprites, iconIndex));
       break;
     case 3: case 4: case 5: case 6: case 7:
-      ShowObject(iconNotification, true);
+      SetActiveIfAny(iconNotification, true);
       if (manager != nullptr)
         SetImageSprite(iconNotification, TableSprite(manager->notificationSprites, typeOfNotification - 3));
       break;
@@ -107,7 +99,7 @@ void NotificationScript::SetTypeOfNotification(int typeOfNotification) {
 
 void NotificationScript::RemoveNotification() {
   isActivated = false;
-  if (manager != nullptr) ShowObject(manager->TooltipNotification, false);
+  if (manager != nullptr) SetActiveIfAny(manager->TooltipNotification, false);
   object().SetActive(false);
 }
 
@@ -118,7 +110,7 @@ void NotificationScript::ShowTooltipInfo() {
 }
 
 void NotificationScript::HideTooltipInfo() {
-  if (manager != nullptr) ShowObject(manager->TooltipNotification, false);
+  if (manager != nullptr) SetActiveIfAny(manager->TooltipNotification, false);
 }
 
 void NotificationScript::ButtonClick() {
@@ -184,7 +176,7 @@ void PostBuilding(GameManager& hub, SceneObject* about, std::string_view key, in
   icon->SetTextOfTooltip(Coloured("#ffdb00", key));
   icon->iconIndex = iconIndex;
   icon->SetTypeOfNotification(Code(NotificationKind::Building), about);
-  Play(hub.buildingCompleteSound);
+  GameManager::PlaySound(hub.buildingCompleteSound);
 }
 
 }  // namespace
@@ -271,7 +263,7 @@ void GameManager::SetNotificationIsFullyExplored(SceneObject* characterGroup) {
 }
 
 void GameManager::SetNotificationFoundNewSurvivor(SceneObject* characterGroup, const std::string&) {
-  Play(notificationSound);
+  GameManager::PlaySound(notificationSound);
   Post(*this, 9, characterGroup, Localized("newSurvivorFound"));
 }
 
@@ -293,7 +285,7 @@ void GameManager::SetNotificationItemThatWasCraft(SceneObject* thisLocation, con
 
 void GameManager::OnFoundAbandonedSite(AbandonedLocation& site) {
   SetNotificationFoundAbandonedVillage(&site.object());
-  Play(notificationFindSound);
+  GameManager::PlaySound(notificationFindSound);
 }
 
 }  // namespace fern

@@ -8,31 +8,25 @@
 
 namespace fern {
 
-namespace {
-void Click(AudioSource* sound) {
-  if (sound != nullptr) sound->Play();
-}
-}  // namespace
-
 void GameManager::PressShowGrids() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   showGrids = !showGrids;
   GameStore(engine()).SaveBool(settingsFile, "showGrids", showGrids);
   if (generator != nullptr) generator->SetGridOnTerrain(showGrids);
 }
 
 void GameManager::PressPauseSettings() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   OpenPanelWithAnimationScale(PauseAndSettingsPanel);
 }
 
 void GameManager::CloseSettingsPanel() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(PauseAndSettingsPanel);
 }
 
 void GameManager::PressCloseTechTree() {
-  Click(soundClick);
+  GameManager::PlaySound(soundClick);
   ClosePanelWithAnimationScale(TechTreePanel);
 }
 

@@ -58,10 +58,6 @@ SceneObject* Child(SceneObject* object, std::size_t index) {
   return object != nullptr && index < object->childCount() ? &object->child(index) : nullptr;
 }
 
-void SetShown(SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 // An entry being filled: shows it (and the panel), sets its icon and texts.
 class EntryWriter {
  public:
@@ -69,8 +65,8 @@ class EntryWriter {
 
   SceneObject* Show(int index) {
     SceneObject* entry = Child(panel_, static_cast<std::size_t>(index));
-    SetShown(entry, true);
-    SetShown(panel_, true);
+    SetActiveIfAny(entry, true);
+    SetActiveIfAny(panel_, true);
     // The entry's name, in the language of the moment.
     if (SceneObject* title = Child(entry, 3))
       if (auto* label = title->GetComponent<UiText>()) label->text = Localized(kTitleKeys[index]);
@@ -83,7 +79,7 @@ class EntryWriter {
   // Text child 1 or 2: shown with `text`, or hidden when `shown` is false.
   static void Text(SceneObject* entry, int child, bool shown, const std::string& text = {}) {
     SceneObject* holder = Child(entry, static_cast<std::size_t>(child));
-    SetShown(holder, shown);
+    SetActiveIfAny(holder, shown);
     if (!shown || holder == nullptr) return;
     if (auto* label = holder->GetComponent<UiText>()) label->text = text;
   }
@@ -122,7 +118,7 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
       return;
   if (manager == nullptr || generator == nullptr) return;
   SceneObject* panel = manager->InfoTile;
-  for (int i = 0; i < kTileInfoEntryCount; ++i) SetShown(Child(panel, static_cast<std::size_t>(i)), false);
+  for (int i = 0; i < kTileInfoEntryCount; ++i) SetActiveIfAny(Child(panel, static_cast<std::size_t>(i)), false);
   if (fogHex != nullptr && fogHex->activeSelf()) return;
 
   const MapGenerator& world = *generator;

@@ -17,10 +17,6 @@ namespace fern {
 
 namespace {
 
-void Show(SceneObject* o, bool value) {
-  if (o) o->SetActive(value);
-}
-
 SpriteRenderer* RendererOf(SceneObject* o) { return o ? o->GetComponent<SpriteRenderer>() : nullptr; }
 
 SceneObject* ChildOf(SceneObject* o, std::size_t index) {
@@ -70,7 +66,7 @@ void Location::RemovePop(int number) { currentPop = std::max(currentPop - number
 void Location::ResetLocation() {
   if (campObject)
     for (std::size_t i = 0; i < campObject->childCount(); ++i) campObject->child(i).SetActive(false);
-  Show(farm, false);
+  SetActiveIfAny(farm, false);
   if (SpriteRenderer* r = RendererOf(ConstructionEffect)) {
     const WalkableCell* cell = generator ? generator->CellAt(myPoint) : nullptr;
     r->sortingOrder = (cell ? cell->myLayerOrder : 0) + 6;
@@ -81,9 +77,9 @@ void Location::SetCave(int sortingNumber) {
   ResetLocation();
   typeOfTile = Code(LocationKind::Housing);
   buildingLevel = 0;
-  Show(campObject, true);
+  SetActiveIfAny(campObject, true);
   SceneObject* cave = ChildOf(campObject, 0);
-  Show(cave, true);
+  SetActiveIfAny(cave, true);
   if (SpriteRenderer* r = RendererOf(cave)) r->sortingOrder = sortingNumber;
   currentPop = 5;
   buildingCondition = 100.0f;

@@ -15,10 +15,6 @@ namespace fern {
 
 namespace {
 
-void Show(SceneObject* o, bool value) {
-  if (o) o->SetActive(value);
-}
-
 void SetText(SceneObject* o, const std::string& text) {
   if (o == nullptr) return;
   if (auto* mesh = o->GetComponent<TextMesh>()) mesh->text = text;
@@ -47,16 +43,16 @@ std::string Location::GetLocationName() {
 }
 
 void Location::SetLocationUIinformation() {
-  Show(InfoBar, true);
-  Show(InfoIcon, true);
-  Show(InfoText, true);
+  SetActiveIfAny(InfoBar, true);
+  SetActiveIfAny(InfoIcon, true);
+  SetActiveIfAny(InfoText, true);
   if (InfoIcon != nullptr)
     if (auto* icon = InfoIcon->GetComponent<SpriteRenderer>()) icon->sprite = KindIcon(generator, typeOfTile);
   SetText(InfoText, GetLocationName());
   const bool housing = IsHousing();
-  Show(InfoBarPop, housing);
-  Show(InfoIconPop, housing);
-  Show(InfoTextPop, housing);
+  SetActiveIfAny(InfoBarPop, housing);
+  SetActiveIfAny(InfoIconPop, housing);
+  SetActiveIfAny(InfoTextPop, housing);
   if (housing) SetText(InfoTextPop, std::to_string(currentPop));
   // With the always-on display switched off, the hover shows it for the moment.
   if (manager != nullptr && !manager->showBuildingsInfo && locationTypeAndHealthDisplay != nullptr) {
@@ -68,8 +64,8 @@ void Location::SetLocationUIinformation() {
 }
 
 void Location::SetLocationUIinformationOut() {
-  for (SceneObject* o : {InfoBar, InfoIcon, InfoText, InfoBarPop, InfoIconPop, InfoTextPop}) Show(o, false);
-  if (manager != nullptr && !manager->showBuildingsInfo) Show(locationTypeAndHealthDisplay, false);
+  for (SceneObject* o : {InfoBar, InfoIcon, InfoText, InfoBarPop, InfoIconPop, InfoTextPop}) SetActiveIfAny(o, false);
+  if (manager != nullptr && !manager->showBuildingsInfo) SetActiveIfAny(locationTypeAndHealthDisplay, false);
 }
 
 }  // namespace fern

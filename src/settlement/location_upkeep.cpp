@@ -22,10 +22,6 @@ SceneObject* ChildOf(SceneObject* o, std::size_t index) {
   return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
 }
 
-void Show(SceneObject* o) {
-  if (o != nullptr) o->SetActive(true);
-}
-
 void Draw(SceneObject* o, Sprite sprite, int order) {
   if (o == nullptr) return;
   if (auto* r = o->GetComponent<SpriteRenderer>()) {
@@ -56,8 +52,8 @@ void Location::SetTypeOfLocation() {
   SceneObject* fireplace = ChildOf(campObject, 2);
 
   const auto showBuilding = [&](const SpriteTable& sprites, int entry) {
-    Show(campObject);
-    Show(building);
+    SetActiveIfAny(campObject, true);
+    SetActiveIfAny(building, true);
     Draw(building, TableSprite(sprites, entry), order);
   };
 
@@ -67,8 +63,8 @@ void Location::SetTypeOfLocation() {
     switch (static_cast<LocationKind>(typeOfTile)) {
       case LocationKind::Housing:
         if (buildingLevel == 0) {
-          Show(campObject);
-          Show(cave);
+          SetActiveIfAny(campObject, true);
+          SetActiveIfAny(cave, true);
           if (cave != nullptr)
             if (auto* r = cave->GetComponent<SpriteRenderer>()) r->sortingOrder = order;
         } else {
@@ -85,7 +81,7 @@ void Location::SetTypeOfLocation() {
       case LocationKind::RitualStone: showBuilding(g.sacrificeStoneSprites, 0); break;
       case LocationKind::WatchTower: showBuilding(g.watchTowerSprites, 0); break;
       case LocationKind::Farm:
-        Show(farm);
+        SetActiveIfAny(farm, true);
         if (farm != nullptr)
           if (auto* r = farm->GetComponent<SpriteRenderer>())
             r->sprite = TableSprite(g.farmSprites, locationActionPercentage >= 100.0f ? 1 : 0);
@@ -97,7 +93,8 @@ void Location::SetTypeOfLocation() {
     }
   }
 
-  if (isRepairingThisBuilding || IsBuildingThisLocation || isUpgradingThisBuilding) Show(ConstructionEffect);
+  if (isRepairingThisBuilding || IsBuildingThisLocation || isUpgradingThisBuilding)
+    SetActiveIfAny(ConstructionEffect, true);
   if (generator != nullptr) generator->SetLineOfSightForThisLocation(this);
   RefreshLocationHealth();
 }

@@ -35,10 +35,6 @@ constexpr float kInSightRed = 0.6f;
 
 bool Shown(const SceneObject* object) { return object != nullptr && object->activeSelf(); }
 
-void SetShown(SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
 bool ViewBeingDragged(const Engine& engine) {
   const auto* view = engine.FindComponentWithTag<CameraRTS>("MainCamera");
   return view != nullptr && view->isSwipping;
@@ -138,10 +134,10 @@ void WalkableCell::HandlePointerPress() {
 
 void WalkableCell::HandlePointerRelease() {
   if (manager == nullptr) return;
-  SetShown(manager->InfoTile, false);
+  SetActiveIfAny(manager->InfoTile, false);
   engine().screen().cursorVisible = true;
-  SetShown(manager->hexSelection, false);
-  SetShown(manager->targetMouse, false);
+  SetActiveIfAny(manager->hexSelection, false);
+  SetActiveIfAny(manager->targetMouse, false);
   if (generator != nullptr && generator->HasAnyLocation(myPoint))
     if (Location* building = generator->GetLocationWithThePoint(myPoint)) building->SetLocationUIinformationOut();
 }

@@ -35,10 +35,6 @@ bool IsLit(const WalkableCell& cell) {
   return cell.GroundLayerRenderer(CellGroundLayer::BaseGround).color.r > 0.6f;
 }
 
-void Play(AudioSource* sound) {
-  if (sound != nullptr) sound->Play();
-}
-
 }  // namespace
 
 // ---- the left click
@@ -52,11 +48,11 @@ void MapGenerator::DoPlayerActions(HexPoint thisPoint) {
     clicked->SelectCharacterGroup();
     if (!clicked->isCatapult && !clicked->isDino && manager != nullptr) {
       if (engine().random().RangeInclusive(0, 4) != 0) {
-        if (clicked->isFishing) Play(manager->pickFishSound);
-        if (clicked->isChoppingWood) Play(manager->chopWoodSound);
-        if (clicked->isMining) Play(manager->miningSound);
+        if (clicked->isFishing) GameManager::PlaySound(manager->pickFishSound);
+        if (clicked->isChoppingWood) GameManager::PlaySound(manager->chopWoodSound);
+        if (clicked->isMining) GameManager::PlaySound(manager->miningSound);
       } else if (auto sound = engine().random().RandomItem(manager->primitivesSounds)) {
-        Play(*sound);
+        GameManager::PlaySound(*sound);
       }
     }
     if (wasSelected) clicked->RemovePositionToGo();

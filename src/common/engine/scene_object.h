@@ -138,4 +138,10 @@ class SceneObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object the scene may leave unset (links are empty headless or before the
+// interface is built): nothing happens for none.
+inline void SetActiveIfAny(SceneObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
 }  // namespace fern
