@@ -7,7 +7,8 @@
 // image as its child 2; children 1 and 2 are its texts, child 3 its name. WalkableCell::RefreshTile
 // fills it.
 //
-// Also made here: the pressed-cell marker (hexSelection, on the map), the attack cursor
+// Also made here: the pressed-cell marker (hexSelection, on the map), the selected group's
+// destination marker (hexPointToGo, when the scene has none), the attack cursor
 // (targetMouse, an interface image that follows the pointer), and the cells' pointer area on the
 // cell template, so every cell of a new map takes the pointer. The cells take commands only while
 // the next-turn button is shown, so when the scene has none yet one is made too
