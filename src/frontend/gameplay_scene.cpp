@@ -16,6 +16,7 @@
 #include "common/engine/ui/rect_transform.h"
 #include "frontend/localization_manager.h"
 #include "interface/camera_rts.h"
+#include "interface/camp_panels_view.h"
 #include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "interface/lose_panel.h"
@@ -140,6 +141,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   BuildCharacterPanel(engine, canvasObject, manager);
   // --- message log and notifications ---
   BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
+  // --- the camp: top bar, build panel, tech tree, cheats and tutorial ---
+
+  // --- the camp: the building information panel ---
+
   // --- tooltips ---
   BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---

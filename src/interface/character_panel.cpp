@@ -22,8 +22,6 @@ namespace fern {
 
 namespace {
 
-constexpr int kTechClearing = 5;  // stone mining and clearing vegetation
-constexpr int kTechIron = 9;      // iron mining
 
 SceneObject* ChildOf(SceneObject* o, std::size_t index) {
   return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
@@ -90,7 +88,7 @@ GameManager::OfferedActions GameManager::GetOfferedActions(const CharacterObject
   // Catapults and tamed dinosaurs dig nothing (their mining total is 0), so they are not offered
   // mining on stone either.
   offer.mining = (people && tech(kTechClearing) && cell->IsStone) ||
-                 (survivor && tech(kTechIron) && tile == Code(CellTileType::IronVein));
+                 (survivor && tech(kTechIronMining) && tile == Code(CellTileType::IronVein));
   offer.collectMeat = survivor && meat;
   offer.farming = people && readyFarm;
   offer.intimidate = survivor && generator->HasNearbyDinosaurs(at);

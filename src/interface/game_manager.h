@@ -18,6 +18,7 @@
 #include "common/engine/routine.h"
 #include "common/hex/hex_point.h"
 #include "frontend/new_game_settings.h"
+#include "settlement/camp_tables.h"
 #include "settlement/research.h"
 #include "world/scene_values.h"
 
@@ -81,7 +82,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   int populationNegativeGrow = 0;
   int populationPositiveGrow = 0;
   int currentTechBeingResearch = -1;  // a TechIndex, below 0 when none
-  std::vector<Research> technologies = std::vector<Research>(kTechnologyCount);  // by TechIndex
+  bool isStarving = false;            // the last settlement found no food left (not saved)
 
   // Play state other components read.
   bool isLose = false;
@@ -110,6 +111,23 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // Interface texts that follow a language change, in registration order.
   std::vector<TranslateObject*> objectsTextToTranslate;
 
+  // The camp's tables for the game's pace (SetConstructionCosts; settlement/camp_tables.h has
+  // the fixed tables they come from). Rows are in ResourceKind order.
+  std::vector<Research> technologies = std::vector<Research>(kTechnologyCount);  // by TechIndex
+  int buildingsConstructionCost[kBuildSlotCount][4] = {};   // by BuildSlot
+  int buildingsConstructionTurns[kBuildSlotCount] = {};     // construction points by BuildSlot
+  int buildingsUpgradeCost[kHouseUpgradeCount][4] = {};     // by HouseUpgradeKind
+  int buildingsUpgradeNumberOfTurns[kHouseUpgradeCount] = {};
+  int recruitUnitsCost[kWeaponKindCount][4] = {};           // by ToolWeaponKind
+  int swapUnitsWeaponsCost[kWeaponKindCount][4] = {};
+  int recruitCatapultUnitsCost[4] = {};
+  int currentToolWeaponsDiscovered[kWeaponKindCount] = {};  // 1 once the weapon may be recruited
+  int recruitNewUnitCostPop = kRecruitPopulationCost;
+  int recruitNewCatapultUnitCostPop = kCatapultPopulationCost;
+  // Cheats of the cheat panel, read at the end of the turn.
+  bool hasIntantBuilding = false;
+  bool hasIntantTech = false;
+
   // ===== Operations =====
 
   // Play-scene start-up (interface/game_manager.cpp).
@@ -137,8 +155,150 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Routine StartLocatization();
   void PressLanguage(int languageValue);
 
-  // The top bar (interface/, a later issue's in full): resources, population, research.
+  // ----- The camp's tables (settlement/camp_tables.cpp) -----
+  void SetConstructionCosts();  // every table above for gamePace (clamped to 0..2)
+
+  // ----- Resources and growth (settlement/resources.cpp) -----
+  // The start-of-turn settlement: food eaten, growth or starvation counted, the top bar redrawn,
+  // the lost game when neither people nor a living player group is left.
+  void RefreshAllResources();
+  int TotalGrowFactor() const;  // 30 - undamaged houses, never below 5
+  bool HasResources(int food, int wood, int stone, int iron) const;
+  void SpendResources(int food, int wood, int stone, int iron);  // no check, no clamp
+  bool HasResources(const PriceRow& price) const { return HasResources(price[0], price[1], price[2], price[3]); }
+  void SpendResources(const PriceRow& price) { SpendResources(price[0], price[1], price[2], price[3]); }
+
+  // ----- Research (settlement/research_progress.cpp; the panels in interface/) -----
+  // One turn of research on currentTechBeingResearch; at the total the technology unlocks, the
+  // discovery panel opens and nothing is under research any more.
+  void RefreshTechnologyBeingResearch();
+  int GetTurnsUntilResearchComplete(int techIndex) const;  // points left at the research rate
+  int GetTurnsTotalTurnsForResearch(int techIndex) const;  // all its points at the research rate
+  // Whether a tech-tree node may be chosen: its prerequisite (either of two) is unlocked.
+  bool IsTechnologyAvailable(int techIndex) const;
+  bool IsTechnologyUnlocked(int techIndex) const;  // false outside 0..12
+  // The discovery panel (interface/discovery_panel.cpp): picture child 2, title 3, description 4.
+  SceneObject* NewDiscoveryPanel = nullptr;
+  void SetNewDiscoveryPanel(int techDiscovered);
+  void CloseDiscoveryPanel();
+
+  // ----- Top bar (interface/top_bar.cpp) -----
+  // TopBarInfoPanel: seven items, each with its text as child 0 (food with its consumption, wood,
+  // stone, iron, population, production, research); item 4's child 1 the growth line.
+  // TopBarInfoTechButton: child 0 "choose a research", child 1 the researched technology's
+  // picture, child 2 its turns. The button opens the tech tree.
+  SceneObject* TopBarInfoPanel = nullptr;
+  SceneObject* TopBarInfoTechButton = nullptr;
   void RefreshTopBarInfo();
+  // The growth line of the top bar (rich text), from the counters and the camp's room.
+  std::string PopulationGrowthLine() const;
+
+  // ----- Tech tree (interface/tech_tree_panel.cpp) -----
+  // TechsContent: node i is technology i (its image; child 2 the cost row; child 3 the state area
+  // whose child 1 is the research control and child 2 the "learning" text; child 4 the done mark).
+  SceneObject* TechsContent = nullptr;
+  SpriteTable technologiesSprites = NumberedSprites("technology", kTechnologyCount);
+  void PressTechTree();
+  void RefreshTechTreePanel();
+  void PressResearchTechnology(int value);
+
+  // ----- Build panel (interface/build_panel.cpp) -----
+  // BuildPrimitiveContent: slot button i is BuildSlot i (icon, name, cost row of four, selection
+  // mark); BuildPrimitivePanelWithInformation: the description area, its child 0 the text.
+  SceneObject* BuildPrimitiveContent = nullptr;
+  SceneObject* BuildPrimitivePanelWithInformation = nullptr;
+  Color notAvailableColor{0.25f, 0.25f, 0.25f, 1.0f};
+  void RefreshPrimitiveBuildPanel();
+  void PressBuildPanelBuilding(int value);
+  void PressAcceptBuildBuilding();
+
+  // ----- Building information panel (interface/building_panel.cpp) -----
+  // The interface picture of each building: 0 cave, 1..3 house levels, then by LocationKind 4
+  // spiked wall, 5 workshop, 6 hunting stone, 7 ritual stone, 8 farm, 9 watch tower, 10 beast
+  // pit, 11 machinery workshop, 12 temple.
+  SpriteTable buildingSpritesUI = NumberedSprites("buildingsUI", 13);
+  SceneObject *InfoRepairBuildingPanel = nullptr, *InfoBuildingBuildingPanel = nullptr, *HousesPanel = nullptr;
+  SceneObject *SpikedWallPanel = nullptr, *FarmBuildingPanel = nullptr, *HuntingStonePanel = nullptr,
+              *WatchTowerBuildingPanel = nullptr, *BeastPitBuildingPanel = nullptr,
+              *MachinaryWorkshopBuildingPanel = nullptr, *TempleBuildingPanel = nullptr;
+  SceneObject *HousePanelButtonEvacuate = nullptr, *HousePanelButtonRaze = nullptr,
+              *HousePanelEvacuatePanel = nullptr;
+  int currentPlayerHomeIndexSelected = 0;
+  void SelectNextPlayerHome();
+  int GetTurnsUntilContructionComplete() const;  // the running job of auxCurrentLocation
+  int GetTurnsUntilContructionComplete(int initialConstructionTime) const;
+  void RefreshSpikedWallPanel();
+  void RefreshWatchTowerPanel();
+  void RefreshHuntingStonePanel();
+  void RefreshBeastPittPanel();
+  void RefreshTemplePanel();
+  void RefreshFarmPanel();
+  void RefreshMachinaryWorkshop();
+  // The building auxCurrentLocation names, or none.
+  Location* CurrentLocation() const;
+
+  // ----- Recruiting and weapon swap (interface/recruit_panels.cpp) -----
+  SceneObject* RecruitPanel = nullptr;
+  int currentRecruitWeaponSelected = 0;
+  bool HasRangedWeapon() const;
+  int GetRangeFromWeapon() const;
+  int GetFightingSkillFromWeapon() const;
+  int GetHuntingSkillFromWeapon() const;
+  int GetFishingSkillFromWeapon() const;
+  int GetLumbererSkillFromWeapon() const;
+  int GetMinerSkillFromWeapon() const;
+  void RefreshRecruitPanel();
+  void PressPreviousRecruit();
+  void PressNextRecruit();
+  void PressRecruitUnit();
+  void PressRecruitUnitCatapult();
+  void PressSwapOnWorkshop();
+  // The weapons the camp may recruit and buy, by the unlocked technologies (only ever grows).
+  void RefreshDiscoveredWeapons();
+
+  // ----- Upgrades, evacuation, entering and razing (interface/house_actions.cpp) -----
+  int currentPopToEvacuate = 0;
+  void PressUpgradeFireplace();
+  void PressUpgradeHouse(int value);
+  void RefreshLocationsBeingBuildAndUpgraded();
+  void PressEvacuatePop();
+  void RefreshEvacutagePanel();
+  void EvacuatePopPrevious();
+  void EvacuatePopNext();
+  void CloseEvacutatePanel();
+  void AcceptPopEvacuate();
+  void PressPreviousEnterPop();
+  void PressNextEnterPop();
+  void CloseEnterPopPanel();
+  void PressAcceptEnterPop();
+  void PressRazeBuilding();
+  void PressAcceptRazeBuilding();
+  void PressDenyRazeBuilding();
+  Routine RemoveBuilding(Location* building);
+  // The choosers stay bound to what they were opened for: the house of the evacuation, the group
+  // and its house of the entering.
+  SceneObject* evacuationHouse = nullptr;
+  SceneObject* enteringGroup = nullptr;
+
+  // ----- Rituals (interface/ritual_panel.cpp) -----
+  int currentRitualSelected = 0;
+  void PressPreviousRitual();
+  void PressNextRitual();
+  void PressPerformRitual();
+
+  // ----- Cheats, tutorial and the perk handlers (interface/cheats_and_tutorial.cpp) -----
+  SceneObject *Tutorial1 = nullptr, *Tutorial2 = nullptr, *Tutorial3 = nullptr, *Tutorial4 = nullptr,
+              *Tutorial5 = nullptr, *Tutorial6 = nullptr;
+  SceneObject *TutorialBuildCamp = nullptr, *TutorialLocationFound = nullptr, *TutorialCarInfo = nullptr;
+  bool HasShowBuildCampTut = false, HasShowLocationTut = false, HasShowCarInfoTut = false;
+  void PressNextTutorial(int value);
+  void PressCheatButton(int value);
+  void CloseCheats();
+  void PressDisplayPerks();
+  void SetDisplayPerks(int) {}
+  void SelectPerk(int) {}
+  void PressAcceptPerk();
+  bool HasInstantBuilding() const { return hasIntantBuilding; }
   // The character panel (interface/, a later issue's in full): redraws the group's marker and
   // shows the panel (interface/character_panel.cpp).
   void ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGroup);
@@ -453,8 +613,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Routine LosePanelOn();             // fade to black, the text at 2 s, the way out at 4.5 s
   void PressContinueToMainMenu();    // the lose screen's continue button
   Routine ExitToMainMenuCoroutine();  // 0.01 s of real time, then the menu
-  // Workshop and ritual-stone panels (interface/workshop_and_ritual_panels.cpp): not built yet, so
-  // never shown; a push-back redraws whichever is open.
+  // The workshop sub-panel (interface/recruit_panels.cpp) and the ritual stone's
+  // (interface/ritual_panel.cpp); a walk or push-back redraws whichever is open.
   SceneObject* RitualBuildingPanel = nullptr;
   SceneObject* ToolWeaponWorkshopPanel = nullptr;
   void RefreshRitualStonePanel();

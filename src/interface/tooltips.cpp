@@ -19,7 +19,6 @@ namespace fern {
 
 namespace {
 
-constexpr int kTechProduction = 3;
 
 void SetChildText(SceneObject* panel, std::size_t index, const std::string& text) {
   if (panel == nullptr || index >= panel->childCount()) return;

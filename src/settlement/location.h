@@ -4,8 +4,15 @@
 // listOfPlayerLocations. A building is damaged while buildingCondition is below 30: every rule
 // that asks uses this one threshold.
 //
-// This issue builds the data and the starting cave (SetCave); building placement, jobs, damage,
-// farms and the display are the settlement's later work, declared here as far as the cave needs.
+// Its one job at a time (construction, upgrade or repair) gathers the camp's production each turn
+// (RefreshLocation) in construction points; the three jobs share turnsUntilFullyBuilt and
+// currentTurnUntilBuilt, and equality completes a job. Where the members are defined:
+//   settlement/location.cpp         links, population, the starting cave, the kind-and-health display
+//   settlement/location_jobs.cpp    the ten set-ups, the upgrades, RefreshLocation, the sprites by kind
+//   settlement/location_upkeep.cpp  the rebuild by kind (SetTypeOfLocation), a carnivore eating
+//   settlement/location_damage.cpp  dinosaur damage, farm growth and harvest
+//   settlement/location_hover.cpp   the hover label and the name
+//   settlement/location_texts.cpp   floating texts and the operations nothing in play calls
 //
 // The display sub-objects are children of the location template (settlement/location_template.cpp
 // sets the references on it); a copy re-points them at its own children as it is made (OnCloned),
@@ -14,6 +21,8 @@
 #include <vector>
 
 #include "common/engine/component.h"
+#include "common/engine/math.h"
+#include "common/engine/sprite.h"
 #include "common/engine/routine.h"
 #include "common/hex/hex_point.h"
 #include "common/hex/hex_point_list.h"
@@ -111,17 +120,48 @@ class Location : public ComponentOf<Location> {
   // Set-up (settlement/location.cpp): the starting camp of a new map.
   void SetCave(int sortingNumber);
   void ResetLocation();  // hides campObject's children and the farm
+  // A new building under construction (settlement/location_jobs.cpp), one per LocationKind: shown
+  // at sortingNumber (its cell's myLayerOrder + 5) until its first rebuild, constructionTime
+  // points to gather, nobody inside, condition 100, the construction marker shown.
+  void SetBuildHouse(int sortingNumber, int constructionTime);
+  void SetBuildSpikedWall(int sortingNumber, int constructionTime);
+  void SetBuildWorkshop(int sortingNumber, int constructionTime);
+  void SetBuildHuntingStone(int sortingNumber, int constructionTime);
+  void SetBuildRitualStone(int sortingNumber, int constructionTime);
+  void SetBuildWatchTower(int sortingNumber, int constructionTime);
+  void SetBuildFarm(int sortingNumber, int constructionTime);
+  void SetBuildBeastPit(int sortingNumber, int constructionTime);
+  void SetBuildMachinaryWorkshop(int sortingNumber, int constructionTime);
+  void SetBuildTemple(int sortingNumber, int constructionTime);
+
+  // Jobs (settlement/location_jobs.cpp). The upgrades take their points from the hub's
+  // buildingsUpgradeNumberOfTurns; the house panel takes the price before it starts one.
+  void SetUpgradeFireplace();
+  void SetUpgradeHouseLevel1();
+  void SetUpgradeHouseLevel2();
+  void SetUpgradeHouseLevel3();
+  void SetOnRepair();      // a repair job of 15 points; nothing in play starts one
+  void RefreshLocation();  // one turn of the running job: repair, then construction, then upgrade
+  // The building's interface picture (GameManager::buildingSpritesUI) and its map picture by level.
+  Sprite GetSpriteUIOfTheCurrentBuilding() const;
+  Sprite GetSpriteOfTheCurrentBuilding() const;
 
   // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
   int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
   float GetLocationActionPercentage();     // a value above 100 is stored back as 100
   float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent
+  void SetLocationActionPercentage(float value) { locationActionPercentage = value; }
+  int GetCurrentPop() const { return currentPop; }
+  void SetPop(int value) { currentPop = value; }
+  void SetDefensePoints(int newValue) { currentDefensePoints = newValue; }
+  int GetDefensePoints() const { return currentDefensePoints; }
   // The hover label the cell input shows while the pointer is over or presses the building's cell
   // (settlement/location_hover.cpp): kind icon and name, the people of a house, kind-and-health.
   void SetLocationUIinformation();
   void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
   std::string GetLocationName();       // the localized name by kind and level, kept in locationName
   Routine SetLateLocationHealthAndType();  // started by name by SetCave: 0.01 s, then the display
+  void SetLateLocationHealthAndTypeForLoad();  // display hidden, then the routine above by name
   // The kind-and-health display: with GameManager::showBuildingsInfo on, shown (collider on) with
   // the kind's icon and a bar of the condition's length; off, hidden (collider off).
   void RefreshLocationHealth();
@@ -136,8 +176,25 @@ class Location : public ComponentOf<Location> {
   bool CanBeDamaged() const;  // no repair, construction or upgrade running
   void DamageByHerbivoreDinosaur();
   // Takes up to valueFoodGathered from a ripe farm; taking the last empties it to 0 % growth.
+  // An unripe farm gives nothing and changes nothing.
   int GatherFoodFromFarm(int valueFoodGathered);
   void RefreshFarm();  // the farm's growing or ripe picture
+  // One turn of growth: 2 % while undamaged; ripe at 100 % with 100 food (location_damage.cpp).
+  void IncrementFarm();
+
+  // Floating texts over the building and operations nothing in play calls
+  // (settlement/location_texts.cpp).
+  void SetText(const std::string& text, Color textColor, float waitTime);
+  Routine SetCharTextAnimationWaiter(std::string text, Color textColor, float waitTime, float fontSize);
+  void SetPlayerFarm();  // only GenerateFarm: an instant farm
+  void UpdateEncampmentDefense();
+  bool isUnderAttack() const;
+  void CheckIfItWasRaided();
+  void GetLightningStruke();
+  void SetInSight() {}
+  void SetOutOfSight() {}
+  void DamageDefences(int /*zombieAttackOportunities*/) {}
+  SceneObject *InfoDefenseBar = nullptr, *InfoDefenseIcon = nullptr, *InfoDefenseText = nullptr;
 };
 
 }  // namespace fern

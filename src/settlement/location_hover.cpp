@@ -15,7 +15,7 @@ namespace fern {
 
 namespace {
 
-void SetText(SceneObject* o, const std::string& text) {
+void SetMeshText(SceneObject* o, const std::string& text) {
   if (o == nullptr) return;
   if (auto* mesh = o->GetComponent<TextMesh>()) mesh->text = text;
 }
@@ -48,12 +48,12 @@ void Location::SetLocationUIinformation() {
   SetActiveIfAny(InfoText, true);
   if (InfoIcon != nullptr)
     if (auto* icon = InfoIcon->GetComponent<SpriteRenderer>()) icon->sprite = KindIcon(generator, typeOfTile);
-  SetText(InfoText, GetLocationName());
+  SetMeshText(InfoText, GetLocationName());
   const bool housing = IsHousing();
   SetActiveIfAny(InfoBarPop, housing);
   SetActiveIfAny(InfoIconPop, housing);
   SetActiveIfAny(InfoTextPop, housing);
-  if (housing) SetText(InfoTextPop, std::to_string(currentPop));
+  if (housing) SetMeshText(InfoTextPop, std::to_string(currentPop));
   // With the always-on display switched off, the hover shows it for the moment.
   if (manager != nullptr && !manager->showBuildingsInfo && locationTypeAndHealthDisplay != nullptr) {
     locationTypeAndHealthDisplay->SetActive(true);

@@ -1,8 +1,13 @@
 #pragma once
 // Research: one technology of the tech tree, a plain record (GameManager::technologies holds one
 // per TechIndex, 13 in all). Despite their names the two "turns" fields hold research points.
-// Every record starts with no points gathered, not purchased and not unlocked; the cost tables
-// that fill the price and the points for the game's pace come with the settlement.
+//
+// A record made for a TechIndex and a GamePace takes its price and its points from the camp's
+// tables (settlement/camp_tables.h): points are the base B at pace 0 and B + pace x (B / 2) at
+// paces 1 and 2; a pace outside 0..2 is read as the nearest of them. Every record starts with no
+// points gathered, not purchased and not unlocked. A saved record (SetResearchInfo) then
+// overwrites it field by field: a field that is missing or does not parse keeps its value.
+#include <string_view>
 
 namespace fern {
 
@@ -20,6 +25,15 @@ struct Research {
   int technologyTurnsRemaining = 0;  // research points gathered so far, counting up from 0
   bool wasPurchased = false;         // its research has been paid for
   bool wasUnlocked = false;          // it is known; other rules test this flag
+
+  Research() = default;
+  // The technology `value` (a TechIndex; outside 0..12 gives no price and no points) at a pace.
+  Research(int value, int gamePace);  // settlement/camp_tables.cpp
+
+  // Overwrites this technology from its saved record: the four prices, the total and the
+  // gathered points as decimal integers, then wasPurchased and wasUnlocked ("True" alone is true),
+  // separated by ";" (settlement/camp_tables.cpp).
+  void SetResearchInfo(std::string_view info);
 };
 
 }  // namespace fern

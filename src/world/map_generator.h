@@ -8,9 +8,11 @@
 // Its members belong to several subsystems; each group below says where its definitions live:
 //   world/        the data, creation, accessors, grid construction, terrain, river, sites and camp,
 //                 line of sight, map queries
-//   turn/         group pool and placement, spawns, path-finding rules (and later the turn itself)
+//   turn/         group pool and placement, spawns, path-finding rules, the end of the player's
+//                 turn (and later the turn itself)
+//   settlement/   building placement and the camp's totals
 //   interface/    the effect pools, hit numbers and resource icons
-//   groups/       the player's commands on the map (a later issue)
+//   groups/       the neighbourhood and selection queries the groups ask
 //
 // Invariants: the world object's children are exactly the cells, in CellNumber order; a cell's
 // object name is its CellNumber in decimal and its numberInGrid its child index; `grid` holds the
@@ -426,7 +428,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
     return thisCharacter != nullptr && IsCurrentPositionForestThatCanBeChopped(*thisCharacter);
   }
 
-  // ----- Walking and looting: the world side (world/walk_queries.cpp) -----
+  // ----- The end of the player's turn (turn/auto_turn.cpp) -----
   // No active player group has action points left, and the game is not lost.
   bool AllPlayerGroupsOutOfActionPoints() const;
   // Ends the turn as the next-turn button does. The turn sequence itself comes with the turn;
@@ -441,10 +443,47 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // gives false and a null group.
   bool IsSurvivorGroupNextToThisPointGroup(HexPoint pointToLookFor, CharacterObject*& survivorInThePoint) const;
 
-  // ----- Damage, death, work and creature steps: the world side (world/group_effects.cpp) -----
-  // Camp totals the end of a group and the carnivores ask (settlement/population_totals.cpp).
-  int GetTotalPlayerPop() const;  // people in all the player's buildings; groups on the map not counted
+  // ----- The camp's totals and people (settlement/population_totals.cpp) -----
+  // Summed from the lists on every call; pop is GetTotalPlayerPop (groups on the map not counted).
+  int GetTotalPlayerPop() const;
+  int GetTotalPlayerProduction() const;  // 1 + pop / 4; 1 + pop / 3 once technology 3 is unlocked
+  int GetTotalResearch() const;          // 1 + pop / 8
+  int GetFoodConsumptionPlayer() const;  // max(1, pop / (10 - difficulty) + living player groups)
+  int GetTotalNumberOfPlayerGroups() const;
+  int GetTotalPlayerHouses() const;      // housing in listOfPlayerLocations, finished or not
+  std::vector<Location*> ReturnListOfPlayerHomes() const;
+  int GetTotalPlayerHousesNotDestroyed() const;
   void RemovePopulationFromHouse(HexPoint thisPoint, int valueToRemove);  // floored at 0
+  void RemovePopulationFromPlayer(int valueToRemove);  // from shuffled houses, with notices
+  bool CanAddPop() const;  // a finished player house has room
+  void AddPopulationToPlayer(int valueToAdd);  // all of it into one shuffled house with room
+  int GetTotalProductionForCraftInThisLocation() const { return 0; }
+  int GetTotalProductionForCraftInThisLocation(HexPoint) const { return 0; }
+
+  // ----- Building placement (settlement/placement.cpp) -----
+  // Each turns the cell at the point into a building site of its kind with constructionTimeInTurns
+  // construction points, listed last in both location lists. They check nothing: CanBuildHere is
+  // the one rule for where a group may build (the Build offer and the build panel's accept).
+  bool CanBuildHere(const CharacterObject& group) const;
+  void SetHouse(HexPoint point, int constructionTimeInTurns);
+  void SetSpikedWall(HexPoint point, int constructionTimeInTurns);
+  void SetToolWeaponWorkshop(HexPoint point, int constructionTimeInTurns);
+  void SetHuntingStone(HexPoint point, int constructionTimeInTurns);
+  void SetRitualStone(HexPoint point, int constructionTimeInTurns);
+  void SetWatchTower(HexPoint point, int constructionTimeInTurns);
+  void SetFarm(HexPoint point, int constructionTimeInTurns);
+  void SetBeastPit(HexPoint point, int constructionTimeInTurns);
+  void SetMachinaryWorkshop(HexPoint point, int constructionTimeInTurns);
+  void SetTemple(HexPoint point, int constructionTimeInTurns);
+  // The placement of a BuildSlot (0..9, the LocationKind it places); false outside 0..9.
+  bool PlaceBuildSlot(int buildSlot, HexPoint point, int constructionTimeInTurns);
+  // Nothing in play calls these two: an AI clan's house, an instant farm on the selected cell.
+  void SetHouseForAI(HexPoint point, int constructionTimeInTurns, int AI_NUmber);
+  void GenerateFarm();
+  // Every building's kind-and-health display, after the option changed.
+  void SetShowBuildingsInfo();
+
+  // ----- Damage, death and creature steps: the world side -----
   // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
   void SetFireBurning(HexPoint firePoint, int burnTime);
   // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of

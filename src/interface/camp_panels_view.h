@@ -1,0 +1,33 @@
+#pragma once
+// The camp's panels, each declared with the panel kit (interface/panel_kit.h) and built under the
+// play scene's canvas, linked into GameManager and hidden until opened (the top bar is shown).
+// Where each is declared:
+//   interface/top_bar.cpp            the top bar and its research button
+//   interface/build_panel.cpp        the build panel
+//   interface/tech_tree_panel.cpp    the tech tree and the discovery panel
+//   interface/cheats_and_tutorial.cpp  the cheat panel and the tutorial pages
+//   interface/building_panel.cpp     the building information panel with its sub-panels, the
+//                                    raze question and the evacuation and entering choosers
+//   interface/recruit_panels.cpp     the recruit panel (inside the house panel), the workshop's
+//                                    and the machinery workshop's sub-panels
+//   interface/ritual_panel.cpp       the ritual stone's sub-panel
+namespace fern {
+
+class Engine;
+class GameManager;
+class SceneObject;
+
+void BuildTopBar(Engine& engine, SceneObject& canvas, GameManager& manager);
+void BuildBuildPanel(Engine& engine, SceneObject& canvas, GameManager& manager);
+void BuildTechTreePanels(Engine& engine, SceneObject& canvas, GameManager& manager);
+void BuildCheatAndTutorialPanels(Engine& engine, SceneObject& canvas, GameManager& manager);
+void BuildBuildingInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager);
+
+// The building panel's builder calls these for its sub-panels: `housesPanel` is HousesPanel (the
+// recruit panel goes inside it), `infoPanel` is InfoBuildingPanel.
+void BuildRecruitPanel(Engine& engine, SceneObject& housesPanel, GameManager& manager);
+void BuildWorkshopPanel(Engine& engine, SceneObject& infoPanel, GameManager& manager);
+void BuildMachineryWorkshopPanel(Engine& engine, SceneObject& infoPanel, GameManager& manager);
+void BuildRitualPanel(Engine& engine, SceneObject& infoPanel, GameManager& manager);
+
+}  // namespace fern
