@@ -156,15 +156,6 @@ SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, st
   return first != nullptr ? *first : parent;
 }
 
-SceneObject* ChildAt(SceneObject* object, std::size_t index) {
-  return object != nullptr && index < object->childCount() ? &object->child(index) : nullptr;
-}
-
-SceneObject* ChildAt(SceneObject* object, std::initializer_list<std::size_t> path) {
-  for (std::size_t index : path) object = ChildAt(object, index);
-  return object;
-}
-
 void SetShown(SceneObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }

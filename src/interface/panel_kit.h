@@ -28,11 +28,11 @@
 // Refresh computes a view and applies it with the null-safe setters below: every one of them
 // accepts a missing object (a panel that the scene, or a headless test, does not have).
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <string>
 
 #include "common/engine/math.h"
+#include "common/engine/scene_object.h"
 #include "common/engine/draw_list.h"
 
 namespace fern {
@@ -168,10 +168,8 @@ inline constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, std::span<const Part> parts);
 
 // ---- Reading and writing a built panel (every call accepts nullptr) ----
-// The child at a path of indices: ChildAt(panel, {3, 1}) is child 1 of child 3; nullptr when any
-// step is missing.
-SceneObject* ChildAt(SceneObject* object, std::initializer_list<std::size_t> path);
-SceneObject* ChildAt(SceneObject* object, std::size_t index);
+// ChildAt (common/engine/scene_object.h) finds a part by its path of child indices.
+using ::fern::ChildAt;
 void SetShown(SceneObject* object, bool shown);  // SetActive, null-safe
 bool IsShown(const SceneObject* object);         // active in itself
 void SetText(SceneObject* object, const std::string& text);        // its UiText

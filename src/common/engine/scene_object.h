@@ -10,6 +10,7 @@
 //
 // Transform: local position, rotation (Euler degrees; drawing uses only z) and scale, relative to
 // the parent. World position composes the parents' position, z rotation and scale.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -142,6 +143,17 @@ class SceneObject {
 // interface is built): nothing happens for none.
 inline void SetActiveIfAny(SceneObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
+}
+
+// The child at an index of an object the scene may leave unset: none for none or past the end.
+// The game finds a panel's or a template's parts by their place among the children.
+inline SceneObject* ChildAt(SceneObject* object, std::size_t index) {
+  return object != nullptr && index < object->childCount() ? &object->child(index) : nullptr;
+}
+// The child at a path of indices: ChildAt(panel, {3, 1}) is child 1 of child 3.
+inline SceneObject* ChildAt(SceneObject* object, std::initializer_list<std::size_t> path) {
+  for (std::size_t index : path) object = ChildAt(object, index);
+  return object;
 }
 
 }  // namespace fern
