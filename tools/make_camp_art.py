@@ -672,9 +672,9 @@ def pictogram_hammer():
 
 
 def pictogram_menhir():
-    return (f'<path d="M-6,10 Q-8,-2 -4,-7 Q0,-10 4,-7 Q8,-2 6,10 Z" fill="{STONE}" stroke="{INK}" stroke-width="1.4"/>'
-            f'<path d="M-4,-6 Q-11,-7 -11,-12 Q-7,-9 -3,-9 M4,-6 Q11,-7 11,-12 Q7,-9 3,-9" fill="{LIGHT_INK}" stroke="{INK}" stroke-width="1"/>'
-            f'<path d="M-4,2 Q-3,-2 1,-2 Q4,-2 4,0 L5,-1 L5,2 L4,3 L4,6 L3,6 L3,4 L-2,4 L-2,6 L-3,6 Z" fill="{OCHRE}"/>')
+    return (f'<path d="M-5.5,10 Q-7,-1 -4,-6 Q0,-9 4,-6 Q7,-1 5.5,10 Z" fill="{STONE}" stroke="{INK}" stroke-width="1.4"/>'
+            f'<path d="M-3,-6 Q-9.5,-6 -10,-11 Q-6.5,-8.5 -2,-9 M3,-6 Q9.5,-6 10,-11 Q6.5,-8.5 2,-9" fill="{LIGHT_INK}" stroke="{INK}" stroke-width="1.1"/>'
+            f'<path d="M-3,-1 L3,-4 M-3,3 L3,0 M-3,7 L3,4" stroke="{OCHRE}" stroke-width="2" stroke-linecap="round"/>')
 
 
 def pictogram_altar():
@@ -704,13 +704,14 @@ def pictogram_grain():
 
 
 def pictogram_pit():
-    track = (f'<path d="M0,-1 Q-3,-1 -3,-4 L-6,-10 L-2,-6 L0,-12 L2,-6 L6,-10 L3,-4 Q3,-1 0,-1 Z" fill="{PARCH_DARK}"/>')
-    return (f'<ellipse cx="0" cy="5" rx="10" ry="5" fill="#1A120C" stroke="{INK}" stroke-width="1.2"/>'
-            f'<ellipse cx="0" cy="4" rx="10" ry="4.4" fill="none" stroke="{SOIL_LIGHT}" stroke-width="1.6"/>'
-            f'<circle cx="-2.2" cy="6" r="1" fill="#F5D547"/><circle cx="2.2" cy="6" r="1" fill="#F5D547"/>'
-            + "".join(f'<path d="M{x},4 L{x},-3" stroke="{INK}" stroke-width="3.2" stroke-linecap="round"/>'
-                      f'<path d="M{x},4 L{x},-3" stroke="{BARK}" stroke-width="1.6" stroke-linecap="round"/>' for x in (-9, 9))
-            + f'<g transform="translate(0 1) scale(0.85)">{track}</g>')
+    """A tamed beast looking out of its pit over the fence."""
+    return (f'<ellipse cx="0" cy="6" rx="10.5" ry="4.6" fill="#1A120C" stroke="{INK}" stroke-width="1.2"/>'
+            f'<path d="M-6,6 L-6,-3 Q-6,-9 1,-9 Q8,-9 10,-5 L10,-1.5 Q6,-0.5 2,0.5 L2,6 Z" fill="#6E9A3A" stroke="{INK}" stroke-width="1.3" stroke-linejoin="round"/>'
+            f'<circle cx="1.5" cy="-5.5" r="1.7" fill="#FFFFFF" stroke="{INK}" stroke-width="0.7"/><circle cx="2" cy="-5.5" r="0.8" fill="{INK}"/>'
+            f'<path d="M-4,-7 L-2,-4.5" stroke="#2F7FD8" stroke-width="1.6" stroke-linecap="round"/>'
+            + "".join(f'<path d="M{x},10 L{x},1" stroke="{INK}" stroke-width="3.4" stroke-linecap="round"/>'
+                      f'<path d="M{x},10 L{x},1" stroke="{BARK}" stroke-width="1.8" stroke-linecap="round"/>' for x in (-8, 8))
+            + f'<path d="M-11,5 L11,5" stroke="{INK}" stroke-width="3.4" stroke-linecap="round"/><path d="M-11,5 L11,5" stroke="{WOOD}" stroke-width="1.8" stroke-linecap="round"/>')
 
 
 def pictogram_gear():
@@ -733,7 +734,7 @@ KIND_PICTOGRAMS = [pictogram_hut, pictogram_stakes, pictogram_hammer, pictogram_
 def kind_icons():
     """Small light badges by LocationKind for the map's labels and the notices (30 units)."""
     for i, draw in enumerate(KIND_PICTOGRAMS):
-        sprite(f"locationIcon_{i}", f"world/locationIcon_{i}.svg", 30, 30, w.badge(draw(), 13))
+        sprite(f"locationIcon_{i}", f"world/locationIcon_{i}.svg", 30, 30, w.badge(f'<g transform="scale(1.1)">{draw()}</g>', 13))
 
 
 # --- Interface ------------------------------------------------------------------------------------
