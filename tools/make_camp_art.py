@@ -28,7 +28,7 @@ from make_world_art import (  # noqa: E402
 HIDE, HIDE_DARK, HIDE_LIGHT = "#C79A6A", "#A07448", "#E2C39A"
 LOG, LOG_DARK = "#A8743F", "#6E4A26"
 THATCH, THATCH_DARK, THATCH_LIGHT = "#D4AE5C", "#A8842E", "#E8CC84"
-STAKE, STAKE_TIP = "#B88A52", "#EED9AE"
+STAKE, STAKE_DARK, STAKE_TIP = "#B88A52", "#A0743E", "#EED9AE"
 OCHRE = "#B8462E"
 SOIL, SOIL_DARK, SOIL_LIGHT = "#8C6238", "#6A4526", "#A57A4A"
 SHOOT, SHOOT_DARK = "#72BE48", "#4E8E32"
@@ -258,17 +258,17 @@ def great_house():
 
 
 # --- Defences and the hunters' places ---------------------------------------------------------------
-def stake(x, base, h, width, lean=0.0, broken=0):
+def stake(x, base, h, width, lean=0.0, broken=0, color=STAKE):
     """A sharpened stake: a pointed pole, or (broken 1, 2) one snapped off with a jagged top."""
     tx = x + lean
     if broken:
         top = base - h * 0.5
         jag = [(tx + width * 0.5, top + 2), (tx + width * 0.2, top - 3), (tx - width * 0.1, top + 1),
                (tx - width * 0.5, top - 2 if broken == 1 else top + 3)]
-        return poly(STAKE, [(x - width / 2, base), (x + width / 2, base)] + jag), ""
+        return poly(color, [(x - width / 2, base), (x + width / 2, base)] + jag), ""
     tip = (tx, base - h)
     shoulder = base - h + width * 1.3
-    body = poly(STAKE, [(x - width / 2, base), (x + width / 2, base), (tx + width * 0.45, shoulder), tip,
+    body = poly(color, [(x - width / 2, base), (x + width / 2, base), (tx + width * 0.45, shoulder), tip,
                         (tx - width * 0.45, shoulder)])
     cut = f'<polygon points="{pts([(tx + width * 0.45, shoulder), tip, (tx - width * 0.1, shoulder + 1)])}" fill="{STAKE_TIP}"/>'
     return body, cut
@@ -300,7 +300,7 @@ def spiked_wall(damaged):
                 if missing:
                     continue
                 lean += more
-            s, c = stake(x, base, h * (1.0 if k % 2 else 0.9), wd, lean, broken)
+            s, c = stake(x, base, h * (1.0 if k % 2 else 0.9), wd, lean, broken, STAKE if k % 2 else STAKE_DARK)
             shapes.append(s)
             cuts += c
         layers.append((shapes, cuts))
