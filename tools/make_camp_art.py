@@ -21,8 +21,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import make_world_art as w  # noqa: E402  (the shared palette, helpers and manifest writer)
 
 from make_world_art import (  # noqa: E402
-    BARK, BARK_DARK, BERRY, CELL_H, CELL_W, FLINT, INK, METAL, METAL_LIGHT, PARCH, PARCH_DARK, RUST,
-    RUST_LIGHT, STONE, STONE_DARK, STONE_LIGHT, WOOD, el, fitted, fmt, outlined, pts, sprite)
+    BARK, BARK_DARK, CELL_H, CELL_W, FLINT, INK, METAL, METAL_LIGHT, PARCH_DARK, RUST_LIGHT, STONE,
+    STONE_DARK, STONE_LIGHT, WOOD, el, fitted, fmt, outlined, pts, sprite)
 
 # --- The camp's own colours ------------------------------------------------------------------------
 HIDE, HIDE_DARK, HIDE_LIGHT = "#C79A6A", "#A07448", "#E2C39A"
@@ -36,8 +36,7 @@ GRAIN, GRAIN_DARK = "#E8C050", "#B8902A"
 RITUAL, RITUAL_LIGHT = "#8E5CC0", "#D8B8F4"
 SUN, SUN_DARK = "#F4C430", "#C8881E"
 FIRE, FIRE_LIGHT, FIRE_CORE = "#F0652A", "#F8B03A", "#FFF0A0"
-DUST, DUST_LIGHT = "#B9A98A", "#D8CCB2"
-GOOD, GOOD_DARK = "#4E9A34", "#2F6A1E"
+GOOD = "#4E9A34"
 LIGHT_INK = "#F3E6D0"
 
 
