@@ -1,6 +1,7 @@
 #pragma once
 // CampWorld: a whole new game (support/play_scene.h) emptied of groups and buildings, so a camp
-// test lays out just the buildings and groups it is about. Buildings are placed the way the game
+// test lays out just the buildings and groups it is about; Clear() empties it again between the
+// cases of a table. Buildings are placed the way the game
 // places them (MapGenerator::PlaceBuildSlot); Finished() turns a site into a finished building at
 // once, for tests about what a finished building does.
 //
@@ -32,6 +33,14 @@ class CampWorld {
     play_.StartNewGame(settings);
     play_.AdvanceFrames(2);
     groups_.emplace(play_);
+    Clear();
+  }
+
+  // Back to no group, no building and no notice, for the next case of a table (the cells keep
+  // what the cases did to them).
+  void Clear() {
+    for (CharacterObject* group : generator().listOfCharacterGroups) group->isCharacterGroupActive = false;
+    generator().selectedCharacterGroup = nullptr;
     generator().listOfLocations.clear();
     generator().listOfPlayerLocations.clear();
     manager().RemoveAllNotifications();

@@ -35,9 +35,10 @@ TEST(CampTotals, ProductionResearchAndFoodForSeveralCamps) {
       {"30 people, hard", {{3, 16}, {2, 13}, {0, 1}}, 2, 2, false, 8, 4, 5},
       {"a difficulty out of range reads as hard", {{3, 16}, {2, 13}, {0, 1}}, 2, 9, false, 8, 4, 5},
   };
+  CampWorld camp;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    CampWorld camp;
+    camp.Clear();
     int x = 1;
     for (auto [level, people] : c.homes) camp.Home({x++, 0}, level, people);
     for (int i = 0; i < c.livingGroups; ++i)
