@@ -9,6 +9,7 @@
 //   Location& home = camp.Home({2, -1}, /*level=*/1, /*people=*/6);
 //   EXPECT_EQ(camp.generator().GetTotalPlayerPop(), 6);
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,17 @@ class CampWorld {
     for (std::size_t i = 0; area != nullptr && i < area->childCount(); ++i) {
       const auto* notice = area->child(i).GetComponent<NotificationScript>();
       if (notice != nullptr && notice->isActivated) posted.emplace_back(notice->notificationNUmber, notice->intValueUseFull);
+    }
+    return posted;
+  }
+  // The building notices in use (kind 2): the icon of each and its tooltip.
+  std::vector<std::pair<int, std::string>> BuildingNotices() {
+    std::vector<std::pair<int, std::string>> posted;
+    SceneObject* area = manager().NotificationArea;
+    for (std::size_t i = 0; area != nullptr && i < area->childCount(); ++i) {
+      const auto* notice = area->child(i).GetComponent<NotificationScript>();
+      if (notice != nullptr && notice->isActivated && notice->notificationNUmber == 2)
+        posted.emplace_back(notice->iconIndex, notice->textOfTooltip);
     }
     return posted;
   }
