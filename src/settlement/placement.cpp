@@ -62,6 +62,8 @@ bool MapGenerator::CanBuildHere(const CharacterObject& group) const {
   const bool openGround =
       cell->typeOfTile == Code(CellTileType::NormalGround) || cell->typeOfTile == Code(CellTileType::AncientForest);
   if (!openGround || cell->IsRoad || HasAnyLocation(group.myPoint) || IsAnEndPoint(group.myPoint)) return false;
+  // A river keeps the plain-ground tile under its water: neither its course nor a ford is ground.
+  if (cell->IsRiver || cell->IsRiverPassage) return false;
   // A second group on the cell (one passing through, one split off) would stand inside the site.
   for (const CharacterObject* other : listOfCharacterGroups)
     if (other != &group && other->isCharacterGroupActive && other->myPoint == group.myPoint) return false;

@@ -148,6 +148,10 @@ TEST(Placement, CanBuildHereRefusals) {
       {"in high vegetation", GroupMade::Survivors, tile(CellTileType::HighVegetation), false},
       {"on stone", GroupMade::Survivors, tile(CellTileType::StoneMine), false},
       {"on a ruin", GroupMade::Survivors, tile(CellTileType::AbandonedRuin), false},
+      {"on a ford", GroupMade::Survivors,
+       [](CampWorld& c, CharacterObject&) { c.Cell(kSpot).IsRiver = c.Cell(kSpot).IsRiverPassage = true; }, false},
+      {"in a river's course", GroupMade::Survivors, [](CampWorld& c, CharacterObject&) { c.Cell(kSpot).IsRiver = true; },
+       false},
       {"on a road", GroupMade::Survivors, [](CampWorld& c, CharacterObject&) { c.Cell(kSpot).IsRoad = true; }, false},
       {"on a building", GroupMade::Survivors, [](CampWorld& c, CharacterObject&) { c.Site(5, kSpot); }, false},
       {"on an AI clan's house", GroupMade::Survivors,
@@ -174,6 +178,7 @@ TEST(Placement, CanBuildHereRefusals) {
     WalkableCell& cell = camp.Cell(kSpot);
     cell.typeOfTile = Code(CellTileType::NormalGround);
     cell.IsRoad = false;
+    cell.IsRiver = cell.IsRiverPassage = false;
     CharacterObject& group = camp.Group(c.made, kSpot, c.made == GroupMade::TamedDinosaur ? 2 : 0);
     if (c.setup) c.setup(camp, group);
     EXPECT_EQ(camp.generator().CanBuildHere(group), c.allowed);
