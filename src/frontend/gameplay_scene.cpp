@@ -144,6 +144,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- the camp: top bar, build panel, tech tree, cheats and tutorial ---
 
   // --- the camp: the building information panel ---
+  if (manager.HousesPanel) BuildRecruitPanel(engine, *manager.HousesPanel, manager);
+  if (manager.InfoBuildingPanel) BuildWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
+  if (manager.InfoBuildingPanel) BuildMachineryWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
+  if (manager.InfoBuildingPanel) BuildRitualPanel(engine, *manager.InfoBuildingPanel, manager);
 
   // --- tooltips ---
   BuildTooltipPanels(engine, canvasObject, manager);
