@@ -142,6 +142,10 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- message log and notifications ---
   BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- the camp: top bar, build panel, tech tree, cheats and tutorial ---
+  BuildTopBar(engine, canvasObject, manager);
+  BuildBuildPanel(engine, canvasObject, manager);
+  BuildTechTreePanels(engine, canvasObject, manager);
+  BuildCheatAndTutorialPanels(engine, canvasObject, manager);
 
   // --- the camp: the building information panel ---
   if (manager.HousesPanel) BuildRecruitPanel(engine, *manager.HousesPanel, manager);

@@ -1,5 +1,5 @@
-// Opening and closing the build panel and the building panel, as the keys and the character
-// panel's Build button do it. What the build panel lists and sells is its own.
+// Closing the building panel, as the keys do it. The build panel's own opening and closing are
+// the build panel's (interface/build_panel.cpp).
 #include "common/engine/audio_source.h"
 #include "common/engine/scene_object.h"
 #include "interface/game_manager.h"
@@ -14,21 +14,6 @@ void HideSelectionMark(SceneObject* location) {
     building->SelectedEffect->SetActive(false);
 }
 }  // namespace
-
-void GameManager::PressBuildButton() {
-  currentBuildPanelSelected = -1;
-  GameManager::PlaySound(soundClick);
-  OpenPanelWithAnimationScale(BuildPrimitivePanel);
-  if (InfoBuildingPanel != nullptr && InfoBuildingPanel->activeSelf()) {
-    ClosePanelWithAnimationScale(InfoBuildingPanel);
-    HideSelectionMark(auxCurrentLocation);
-  }
-}
-
-void GameManager::ClosePrimitiveBuildPanel() {
-  GameManager::PlaySound(soundClick);
-  ClosePanelWithAnimationScale(BuildPrimitivePanel);
-}
 
 void GameManager::CloseInfoBuildingPanel() {
   GameManager::PlaySound(soundClick);

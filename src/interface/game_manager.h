@@ -595,9 +595,13 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void PressPauseSettings();   // opens the pause panel
   void CloseSettingsPanel();   // closes it
   void PressCloseTechTree();   // closes the tech tree
-  // Build panel and building panel, opening and closing (interface/build_panel_toggle.cpp).
+  // Build panel, opening and closing (interface/build_panel.cpp); the building panel's close
+  // (interface/build_panel_toggle.cpp).
   void PressBuildButton();
   void ClosePrimitiveBuildPanel();
+  // The selected group changed or none is selected: the build panel, which builds on that group's
+  // cell, closes (without a click; the world's selection calls it).
+  void CloseBuildPanelOnSelectionChange();
   void CloseInfoBuildingPanel();
   int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
   // The building panels as far as a click on the map opens and closes them
