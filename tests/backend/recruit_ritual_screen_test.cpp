@@ -172,6 +172,7 @@ TEST(RecruitRitualScreenTest, PanelsFitTheScreenAtBothSizes) {
       PanelScreen screen(size, data);
       ASSERT_TRUE(screen.ready());
       GameManager& m = screen.manager();
+      if (m.TutorialIntro != nullptr) m.TutorialIntro->SetActive(false);  // read and put away
       for (Research& tech : m.technologies) tech.wasUnlocked = true;
       // The prices of the standard pace, whatever the hub made of its tables.
       for (int w = 0; w < kWeaponKindCount; ++w)
