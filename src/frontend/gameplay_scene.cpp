@@ -148,6 +148,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   BuildCheatAndTutorialPanels(engine, canvasObject, manager);
 
   // --- the camp: the building information panel ---
+  BuildBuildingInfoPanel(engine, canvasObject, manager);
   if (manager.HousesPanel) BuildRecruitPanel(engine, *manager.HousesPanel, manager);
   if (manager.InfoBuildingPanel) BuildWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
   if (manager.InfoBuildingPanel) BuildMachineryWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
