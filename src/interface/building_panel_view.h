@@ -68,7 +68,7 @@ std::string ConditionText(const Location& building);
 FarmStateView ComputeFarmState(Location& farm);
 BuildingPanelView ComputeBuildingPanel(const GameManager& manager, Location& building);
 
-// The raze question and the evacuation and entering choosers, centred over the building panel
+// The raze question and the evacuation and entering choosers, beside the building panel
 // (interface/house_actions.cpp; BuildBuildingInfoPanel builds them with the panel).
 void BuildHouseActionPanels(Engine& engine, SceneObject& canvas, GameManager& manager);
 

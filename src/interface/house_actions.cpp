@@ -7,7 +7,7 @@
 // life it had, standing on the house it stood on): if that is gone by the time of accept (razed,
 // moved, disbanded, emptied), accept does nothing.
 //
-// The small panels, centred over the building panel: the raze question (0 the question, 1 yes,
+// The small panels, beside the building panel and drawn over everything before them: the raze question (0 the question, 1 yes,
 // 2 no) and the two choosers (0 the question, 1 the number, 2 minus, 3 plus, 4 accept, 5 close).
 #include <algorithm>
 #include <string>
@@ -33,9 +33,12 @@ using namespace panel;
 
 constexpr std::size_t kChooserNumber = 1, kChooserMinus = 2, kChooserPlus = 3, kChooserAccept = 4;
 constexpr float kRemoveBuildingSeconds = 0.1f;
+// Left of the building panel (460 wide, 8 from the right edge), so neither hides the other on the
+// narrowest screen; near the middle of a wide one.
+constexpr Place kBesideThePanel = Anchored({1, 0.5f}, {1, 0.5f}, -(8 + 460 + 16), 24, 340, 170);
 
 constexpr Part kRazeQuestion[] = {
-    Box("RazeBuildingPanel", Centered(0, 0, 340, 170)).Picture("panelFrame").TakesPointer()
+    Box("RazeBuildingPanel", kBesideThePanel).Picture("panelFrame").TakesPointer()
         .Bind(&GameManager::RazeBuildingPanel).Hidden().Open(),
       Text("Question", TopLeft(14, 16, 312, 70), 20).Key("razeQuestion"),
       Button("Yes", BottomLeft(30, 18, 120, 38)).Key("yes").OnClick(&GameManager::PressAcceptRazeBuilding),
@@ -48,7 +51,7 @@ constexpr Part kRazeQuestion[] = {
 constexpr std::array<Part, 8> Chooser(const char* name, Binding bind, const char* questionKey, Handler minus,
                                       Handler plus, Handler accept, Handler close) {
   return {{
-      Box(name, Centered(0, 0, 340, 170)).Picture("panelFrame").TakesPointer().Bind(bind).Hidden().Open(),
+      Box(name, kBesideThePanel).Picture("panelFrame").TakesPointer().Bind(bind).Hidden().Open(),
         Text("Question", TopLeft(14, 12, 312, 44), 18).Key(questionKey),
         Text("Number", TopLeft(120, 60, 100, 44), 28).TextColour(kGold),
         Button("Minus", TopLeft(60, 62, 50, 40)).Literal("-").OnClick(minus),

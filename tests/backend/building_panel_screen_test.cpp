@@ -2,7 +2,7 @@
 // renderer at 1280 x 720 and at the smallest supported screen, 1024 x 768: the house panel on the
 // cave, a construction notice, a damaged building, a farm, the raze question and the evacuation
 // and entering choosers, each opened through its handler. Every panel must lie inside the screen
-// and keep clear of the message log and the top bar.
+// and keep clear of the message log and the top bar, and the small panels beside the building panel.
 // With FERN_PANEL_SHOT=/path/prefix each view is also saved (prefix-1280x720-house.png, ...), for a
 // person to look at.
 #include <gtest/gtest.h>
@@ -134,6 +134,7 @@ TEST_P(PanelScreens, EachPanelFitsTheScreen) {
         ExpectClearOf(panel, manager->ConsolePanel, "clear of the message log");
         ExpectClearOf(panel, manager->ButtonNextTurn, "clear of the next-turn button");
         ExpectClearOf(panel, manager->TopBarInfoPanel, "clear of the top bar");
+        if (panel != manager->InfoBuildingPanel) ExpectClearOf(panel, manager->InfoBuildingPanel, "beside the building panel");
       }
       platform.DrawFrame(engine.camera(), engine.sprites(), engine.lastDrawList());
       if (const char* prefix = std::getenv("FERN_PANEL_SHOT")) {
