@@ -142,8 +142,17 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- message log and notifications ---
   BuildMessageLogAndNotifications(engine, canvasObject, manager, generator);
   // --- the camp: top bar, build panel, tech tree, cheats and tutorial ---
+  BuildTopBar(engine, canvasObject, manager);
+  BuildBuildPanel(engine, canvasObject, manager);
+  BuildTechTreePanels(engine, canvasObject, manager);
+  BuildCheatAndTutorialPanels(engine, canvasObject, manager);
 
   // --- the camp: the building information panel ---
+  BuildBuildingInfoPanel(engine, canvasObject, manager);
+  if (manager.HousesPanel) BuildRecruitPanel(engine, *manager.HousesPanel, manager);
+  if (manager.InfoBuildingPanel) BuildWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
+  if (manager.InfoBuildingPanel) BuildMachineryWorkshopPanel(engine, *manager.InfoBuildingPanel, manager);
+  if (manager.InfoBuildingPanel) BuildRitualPanel(engine, *manager.InfoBuildingPanel, manager);
 
   // --- tooltips ---
   BuildTooltipPanels(engine, canvasObject, manager);

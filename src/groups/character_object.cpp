@@ -21,6 +21,7 @@
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
 #include "world/scene_links.h"
+#include "world/walkable_cell.h"
 
 namespace fern {
 
@@ -349,6 +350,25 @@ void CharacterObject::ResetActionPoints() {
   if (Contains(perks, 7)) actionPoints += 1;
   canAction = true;
   RefreshActionPointsUI();
+}
+
+// A population group whose last people moved into a house (or starved) ends as a disbanded one
+// does: off the map at once, faded out, cleared a second later.
+void CharacterObject::RefreshAfterPopEnter() {
+  if (currentPop > 0 || !isCharacterGroupActive) return;
+  if (generator != nullptr && generator->selectedCharacterGroup == this) {
+    if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
+    generator->DeselectAnyCharacterGroup();
+    if (manager != nullptr) SetActiveIfAny(manager->CharacterPanel, false);
+  }
+  if (generator != nullptr)
+    if (WalkableCell* cell = generator->CellAt(myPoint)) cell->IsOcupied = false;
+  isCharacterGroupActive = false;
+  hasPointToGo = false;
+  SetActiveIfAny(DisplayHealth, false);
+  SetOutWithAnimationAccordingToType();
+  StartCoroutine("SetCharacterOut", SetCharacterOut());
+  if (generator != nullptr) generator->SetLineOfSightForThisCharacter(this);
 }
 
 // ===== Queries =====

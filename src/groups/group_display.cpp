@@ -38,11 +38,6 @@ void SetOrder(SceneObject* object, int order) {
   if (SpriteRenderer* r = RendererOf(object)) r->sortingOrder = order;
 }
 
-// The i-th sub-object, or none.
-SceneObject* ChildOf(SceneObject* object, std::size_t i) {
-  return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
-}
-
 // One survivor figure or villager body: its five pieces from a face (0..6 male, 7..13 female).
 struct FigurePieces {
   SceneObject* body;
@@ -70,9 +65,9 @@ void DressFigure(const MapGenerator& g, const FigurePieces& f, int rawFace) {
 }
 
 FigurePieces VillagerPieces(SceneObject* body) {
-  SceneObject* left = ChildOf(body, 0);
-  SceneObject* right = ChildOf(body, 1);
-  return {body, left, ChildOf(left, 0), right, ChildOf(right, 0)};
+  SceneObject* left = ChildAt(body, 0);
+  SceneObject* right = ChildAt(body, 1);
+  return {body, left, ChildAt(left, 0), right, ChildAt(right, 0)};
 }
 
 // The class icon entry of GameManager::WeaponsSmallIconSprites for a weapon; none for the knife
@@ -124,19 +119,19 @@ void CharacterObject::ShowCharacter() {
         root = Herbivore1; body = Herbivore1_body; head = Herbivore1_neck;
         bodies = &g.herbovire1BodySprites; heads = &g.herbovire1HeadSprites; break;
       case 2: case 3:
-        root = Herbivore2; body = Herbivore2_body; head = ChildOf(Herbivore2_neck, 0);
+        root = Herbivore2; body = Herbivore2_body; head = ChildAt(Herbivore2_neck, 0);
         bodies = &g.herbovire2BodySprites; heads = &g.herbovire2HeadSprites; break;
       case 4: case 5:
-        root = Herbivore3; body = Herbivore3_body; head = ChildOf(Herbivore3_neck, 0);
+        root = Herbivore3; body = Herbivore3_body; head = ChildAt(Herbivore3_neck, 0);
         bodies = &g.herbovire3BodySprites; heads = &g.herbovire3HeadSprites; break;
       case 6:
-        root = Carnivore1; body = Carnivore1_body; head = ChildOf(Carnivore1_neck, 0);
+        root = Carnivore1; body = Carnivore1_body; head = ChildAt(Carnivore1_neck, 0);
         bodies = &g.carnivore1BodySprites; heads = &g.carnivore1HeadSprites; break;
       case 7:
-        root = Carnivore2; body = Carnivore2_body; head = ChildOf(Carnivore2_neck, 0);
+        root = Carnivore2; body = Carnivore2_body; head = ChildAt(Carnivore2_neck, 0);
         bodies = &g.carnivore2BodySprites; heads = &g.carnivore2HeadSprites; break;
       case 8:
-        root = Carnivore3; body = Carnivore3_body; head = ChildOf(Carnivore3_neck, 0);
+        root = Carnivore3; body = Carnivore3_body; head = ChildAt(Carnivore3_neck, 0);
         bodies = &g.carnivore3BodySprites; heads = &g.carnivore3HeadSprites; break;
       default: return;  // no species, no rig
     }
@@ -207,7 +202,7 @@ void CharacterObject::SetNewWeapon(int indexNewWeapon) {
 void CharacterObject::SetSortingLayer(int layerOrder) {
   const int n = layerOrder;
   SetOrder(characterSelection, n + 9);
-  SetOrder(ChildOf(characterSelection, 0), n + 9);
+  SetOrder(ChildAt(characterSelection, 0), n + 9);
   SetOrder(character1Base, n + 10);
 
   struct Figure {
@@ -259,25 +254,25 @@ void CharacterObject::SetSortingLayer(int layerOrder) {
     SetOrder(h.body, n + 13);
     SetOrder(h.neck, n + 14);
     SetOrder(h.tail, n + 14);
-    SetOrder(ChildOf(h.tail, 0), n + 13);
+    SetOrder(ChildAt(h.tail, 0), n + 13);
     SetOrder(h.leg1, n + 14);
-    SetOrder(ChildOf(h.leg1, 0), n + 13);
+    SetOrder(ChildAt(h.leg1, 0), n + 13);
     SetOrder(h.leg2, n + 14);
-    SetOrder(ChildOf(h.leg2, 0), n + 13);
+    SetOrder(ChildAt(h.leg2, 0), n + 13);
     SetOrder(h.backLeg, n + 12);
-    if (h.headUnderNeck) SetOrder(ChildOf(h.neck, 0), n + 15);
+    if (h.headUnderNeck) SetOrder(ChildAt(h.neck, 0), n + 15);
   }
 
   SetOrder(Herbivore3_body, n + 13);
   SetOrder(Herbivore3_neck, n + 14);
-  SetOrder(ChildOf(Herbivore3_neck, 0), n + 15);
+  SetOrder(ChildAt(Herbivore3_neck, 0), n + 15);
   SetOrder(Herbivore3_tail, n + 14);
-  SetOrder(ChildOf(Herbivore3_tail, 0), n + 13);
+  SetOrder(ChildAt(Herbivore3_tail, 0), n + 13);
   SetOrder(Herbivore3_leg1, n + 14);
-  SetOrder(ChildOf(Herbivore3_leg1, 0), n + 15);
-  SetOrder(ChildOf(ChildOf(Herbivore3_leg1, 0), 0), n + 16);
+  SetOrder(ChildAt(Herbivore3_leg1, 0), n + 15);
+  SetOrder(ChildAt(Herbivore3_leg1, {0, 0}), n + 16);
   SetOrder(Herbivore3_leg2, n + 12);
-  SetOrder(ChildOf(Herbivore3_leg2, 0), n + 11);
+  SetOrder(ChildAt(Herbivore3_leg2, 0), n + 11);
   SetOrder(Herbivore3_arm1, n + 14);
   SetOrder(Herbivore3_arm2, n + 12);
 
@@ -292,15 +287,15 @@ void CharacterObject::SetSortingLayer(int layerOrder) {
                                        Carnivore3_leg2}}) {
     SetOrder(c.body, n + 13);
     SetOrder(c.neck, n + 14);
-    SetOrder(ChildOf(c.neck, 0), n + 16);
-    SetOrder(ChildOf(ChildOf(c.neck, 0), 0), n + 15);
+    SetOrder(ChildAt(c.neck, 0), n + 16);
+    SetOrder(ChildAt(c.neck, {0, 0}), n + 15);
     SetOrder(c.tail, n + 12);
-    SetOrder(ChildOf(c.tail, 0), n + 11);
+    SetOrder(ChildAt(c.tail, 0), n + 11);
     SetOrder(c.leg1, n + 14);
-    SetOrder(ChildOf(c.leg1, 0), n + 15);
-    SetOrder(ChildOf(ChildOf(c.leg1, 0), 0), n + 16);
+    SetOrder(ChildAt(c.leg1, 0), n + 15);
+    SetOrder(ChildAt(c.leg1, {0, 0}), n + 16);
     SetOrder(c.leg2, n + 12);
-    SetOrder(ChildOf(c.leg2, 0), n + 11);
+    SetOrder(ChildAt(c.leg2, 0), n + 11);
   }
   SetOrder(Carnivore1_arm1, n + 14);
   SetOrder(Carnivore1_arm2, n + 12);
@@ -323,7 +318,7 @@ void CharacterObject::RefreshActionPointsUI() {
   switch (typeOfCharacterControl) {
     case TypeOfCharacterObject::dinosaur: {
       if (currentHealth <= 0) currentHealth = 0;
-      if (SceneObject* label = ChildOf(DisplayHealth, 0))
+      if (SceneObject* label = ChildAt(DisplayHealth, 0))
         if (auto* text = label->GetComponent<TextMesh>()) text->text = std::to_string(currentHealth);
       // Out of sight no rig is shown: nothing is shown, but the number and the bar still follow.
       const auto showMarker = [&](int iconEntry) {

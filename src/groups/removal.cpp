@@ -36,10 +36,6 @@ constexpr float kSkullFadeDelaySeconds = 0.5f;
 constexpr float kSkullFadeSeconds = 0.5f;
 constexpr float kSkullShownSeconds = 1.0f;
 
-SceneObject* ChildOf(SceneObject* object, std::size_t i) {
-  return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
-}
-
 void SetAlpha(SceneObject& object, float alpha) {
   for (const auto& c : object.components())
     if (auto* target = dynamic_cast<ColorTarget*>(c.get())) {
@@ -191,9 +187,9 @@ void CharacterObject::SetOutWithAnimationAccordingToType() {
                      character3RightForearm, character3HandGrab, character3Weapon, character3TrowableItem});
   } else if (player && isPopChar && !isCatapult && !isDino) {
     for (SceneObject* body : {PopChar1_body, PopChar2_body, PopChar3_body, PopChar4_body, PopChar5_body}) {
-      SceneObject* left = ChildOf(body, 0);
-      SceneObject* right = ChildOf(body, 1);
-      FadeOut({body, left, ChildOf(left, 0), right, ChildOf(right, 0)});
+      SceneObject* left = ChildAt(body, 0);
+      SceneObject* right = ChildAt(body, 1);
+      FadeOut({body, left, ChildAt(left, 0), right, ChildAt(right, 0)});
     }
   } else if (player && isCatapult && !isPopChar && !isDino) {
     FadePart(Catapult_body, true, false);
@@ -201,8 +197,8 @@ void CharacterObject::SetOutWithAnimationAccordingToType() {
   }
 
   // The species rig, for every group: a hidden rig fades unseen.
-  const auto c0 = [](SceneObject* part) { return ChildOf(part, 0); };
-  const auto c00 = [](SceneObject* part) { return ChildOf(ChildOf(part, 0), 0); };
+  const auto c0 = [](SceneObject* part) { return ChildAt(part, 0); };
+  const auto c00 = [](SceneObject* part) { return ChildAt(part, {0, 0}); };
   switch (typeOfDinosaurCharacter) {
     case 0: case 1:
       FadeOut({Herbivore1_body, Herbivore1_neck, Herbivore1_tail, c0(Herbivore1_tail), Herbivore1_leg1,

@@ -196,12 +196,13 @@ Routine GameManager::BlackFaderIntro() {
     engine().tweens().Alpha(*BlackFader, 0.0f, kFadeSeconds);
   }
   // The ambient loop of the time of day fades in at 0.5 s; the music rotation starts with the
-  // view at 3 s (the tutorial's first page opens then too, with the tutorial).
+  // view at 3 s, and so does the tutorial's first page of a new game when the tutorial is on.
   co_await WaitSeconds(kAmbientFadeInAt);
   StartCoroutine(FadeInSound(IsNightTime() ? ambientJurassicNightSound : ambientJurassicSound, 2.0f,
                              static_cast<int>(SoundChannel::Ambient)));
   co_await WaitSeconds(kFadeSeconds - kAmbientFadeInAt);
   if (BlackFader != nullptr) BlackFader->SetActive(false);
+  if (!isLoadGame && hasTutorialTooltips) OpenPanelWithAnimationScale(TutorialIntro);
   StartCoroutine("MusicListener", MusicListener());
 }
 
@@ -210,10 +211,6 @@ void GameManager::SetStartingValues() {
   currentWood = 20;
   currentStone = 0;
   currentIron = 0;
-}
-
-void GameManager::RefreshTopBarInfo() {
-  // The top bar is drawn by the interface (a later issue); the stock it shows is already set.
 }
 
 bool GameManager::IsNightTime() const {

@@ -279,6 +279,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // and its house of the entering.
   SceneObject* evacuationHouse = nullptr;
   SceneObject* enteringGroup = nullptr;
+  int enteringGroupLife = 0;       // the group's life when the chooser opened (pooled objects)
+  HexPoint enteringHousePoint{};   // the house's cell it stood on then
 
   // ----- Rituals (interface/ritual_panel.cpp) -----
   int currentRitualSelected = 0;
@@ -582,7 +584,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
 
   // The weapon icon of a ToolWeaponKind (interface/weapon_icons.cpp).
   Sprite GetImageOfTheWeaponUsing(int weaponID) const;
-  // The entering chooser's bounds (interface/enter_house.cpp): 0 .. the selected group's people.
+  // The entering chooser's bounds (interface/house_actions.cpp): 0 .. the people of the group it
+  // was opened for.
   void RefreshEnterPopPanel();
 
   // Panel animation (interface/panel_animation.cpp): open grows a panel from scale 0 to 1 in
@@ -595,14 +598,18 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void PressPauseSettings();   // opens the pause panel
   void CloseSettingsPanel();   // closes it
   void PressCloseTechTree();   // closes the tech tree
-  // Build panel and building panel, opening and closing (interface/build_panel_toggle.cpp).
+  // Build panel, opening and closing (interface/build_panel.cpp); the building panel's close
+  // (interface/building_panel.cpp).
   void PressBuildButton();
   void ClosePrimitiveBuildPanel();
+  // The selected group changed or none is selected: the build panel, which builds on that group's
+  // cell, closes (without a click; the world's selection calls it).
+  void CloseBuildPanelOnSelectionChange();
   void CloseInfoBuildingPanel();
   int currentBuildPanelSelected = -1;  // the chosen build slot, -1 none
-  // The building panels as far as a click on the map opens and closes them
-  // (interface/building_panel_open.cpp): the panel is shown on the building, which becomes
-  // auxCurrentLocation with its SelectedEffect on; its contents come with the buildings.
+  // The building information panel (interface/building_panel.cpp): shown on the building, which
+  // becomes auxCurrentLocation with its SelectedEffect alone on; a point that holds no building
+  // of the player's any more closes it and clears auxCurrentLocation.
   SceneObject* InfoBuildingPanel = nullptr;
   SceneObject* RazeBuildingPanel = nullptr;
   SceneObject* EnterHousePanel = nullptr;

@@ -44,10 +44,6 @@ void SetColor(SceneObject& object, Color color) {
     if (auto* target = dynamic_cast<ColorTarget*>(c.get())) target->SetColor(color);
 }
 
-SceneObject* ChildOf(SceneObject* object, std::size_t i) {
-  return object != nullptr && object->childCount() > i ? &object->child(i) : nullptr;
-}
-
 bool Playing(const AudioSource* source) { return source != nullptr && source->isPlaying(); }
 
 }  // namespace
@@ -75,7 +71,7 @@ Routine GameManager::LosePanelOn() {
     tweens.Alpha(*fader, 1.0f, kFaderSeconds);
   }
   co_await WaitSeconds(kTextAtSeconds);
-  if (SceneObject* text = ChildOf(fader, 0)) {
+  if (SceneObject* text = ChildAt(fader, 0)) {
     // The words are looked up as they appear, in the language of the moment.
     if (auto* words = text->GetComponent<UiText>()) words->text = Localized(kLoseTextKey);
     SetColor(*text, {1.0f, 1.0f, 1.0f, 0.0f});
@@ -83,7 +79,7 @@ Routine GameManager::LosePanelOn() {
     tweens.Alpha(*text, 1.0f, kTextFadeSeconds);
   }
   co_await WaitSeconds(kContinueAtSeconds - kTextAtSeconds);
-  if (SceneObject* button = ChildOf(fader, 1)) {
+  if (SceneObject* button = ChildAt(fader, 1)) {
     if (auto* label = button->GetComponentInChildren<UiText>(true)) label->text = Localized(kContinueKey);
     button->SetActive(true);
   }

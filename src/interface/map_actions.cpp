@@ -91,8 +91,10 @@ void GameManager::PressCollectFromFarm() {
   AddFood(taken);
   s.group->SetResourceAnimation(kFood, taken);
   PlayRandomSound(farmHarvestSound);
-  // The farm's own panel comes with the building panels; nothing else shows its growth yet.
-  RefreshAfterAction(*this, *s.group);
+  ShowAndRefreshCharacterGroupInfo(&s.group->object());
+  if (FarmBuildingPanel != nullptr && FarmBuildingPanel->activeSelf()) RefreshFarmPanel();
+  RefreshTopBarInfo();
+  RefreshSelectedTile(generator);
 }
 
 void GameManager::PressCollecMeatFromDinoDead() {
@@ -216,6 +218,10 @@ void GameManager::PressEnterPop() {
   const Selected s = SelectedOf(generator);
   GameManager::PlaySound(soundClick);
   if (s.group == nullptr) return;
+  // The chooser stays with this group, in this life, on this cell (interface/house_actions.cpp).
+  enteringGroup = &s.group->object();
+  enteringGroupLife = s.group->GetLifeNumber();
+  enteringHousePoint = s.group->myPoint;
   currentPopToEnter = s.group->currentPop;
   OpenPanelWithAnimationScale(EnterHousePanel);
   RefreshEnterPopPanel();
@@ -229,7 +235,8 @@ void GameManager::PressDisbandUnit() {
 void GameManager::AcceptDisband() {
   const Selected s = SelectedOf(generator);
   if (s.group != nullptr) {
-    // Survivors and population who give up the road settle in the house they stand on.
+    // Survivors and population who give up the road settle in the house they stand on: all the
+    // people of a population group, as many as there is room for; one for any other group.
     if (!s.group->isDino && generator->IsLocationPlayerHouse(s.group->myPoint)) {
       Location* house = nullptr;
       for (Location* location : generator->listOfPlayerLocations)
@@ -238,8 +245,10 @@ void GameManager::AcceptDisband() {
           break;
         }
       if (house != nullptr) {
-        house->AddPop(1);
-        SetNotificationPopGrow(&house->object(), 1);
+        const int people = s.group->isPopChar ? s.group->currentPop : 1;
+        const int before = house->currentPop;
+        house->AddPop(people);
+        if (house->currentPop > before) SetNotificationPopGrow(&house->object(), house->currentPop - before);
       }
     }
     s.group->SetRemoveThisCharacter();

@@ -106,6 +106,15 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
     case PartKind::Input: {
       InputField& field = o.AddComponent<InputField>();
       field.characterLimit = part.characterLimit;
+      GameManager* hub = &manager;
+      if (part.onBeginEdit != nullptr) {
+        const Handler h = part.onBeginEdit;
+        field.AddOnBeginEdit([hub, h] { (hub->*h)(); });
+      }
+      if (part.onEndEdit != nullptr) {
+        const TextHandler h = part.onEndEdit;
+        field.AddOnEndEdit([hub, h](const std::string& text) { (hub->*h)(text); });
+      }
       Part label = part;
       label.align = TextAlign::Left;
       label.wrap = false;

@@ -24,6 +24,7 @@
 // - Bind() stores the made object in a GameManager field; OnClick() binds a handler of the hub
 //   (with its int argument for the handlers that take one). Hidden() parts start inactive.
 // - Pictures and texts never take the pointer unless TakesPointer() says so (buttons do).
+// - OnEdit() binds an Input's begin-edit and end-edit handlers of the hub (either may be nullptr).
 //
 // Refresh computes a view and applies it with the null-safe setters below: every one of them
 // accepts a missing object (a panel that the scene, or a headless test, does not have).
@@ -82,6 +83,7 @@ constexpr Place Fill() { return {{0, 0}, {1, 1}, {}, {}, true}; }
 
 using Handler = void (GameManager::*)();
 using HandlerWithArgument = void (GameManager::*)(int);
+using TextHandler = void (GameManager::*)(const std::string&);
 using Binding = SceneObject* GameManager::*;
 
 struct Part {
@@ -112,6 +114,8 @@ struct Part {
   bool row = false, column = false;
   float spacing = 0;
   int characterLimit = 0;  // Input
+  Handler onBeginEdit = nullptr;    // Input
+  TextHandler onEndEdit = nullptr;  // Input, with the text typed
 
   constexpr Part Picture(const char* spriteName, Color tint = Color::White()) const {
     Part p = *this; p.hasPicture = true; p.sprite = spriteName; p.color = tint; return p;
@@ -134,6 +138,9 @@ struct Part {
   constexpr Part Row(float gap) const { Part p = *this; p.row = true; p.spacing = gap; return p; }
   constexpr Part Column(float gap) const { Part p = *this; p.column = true; p.spacing = gap; return p; }
   constexpr Part Limit(int characters) const { Part p = *this; p.characterLimit = characters; return p; }
+  constexpr Part OnEdit(Handler begin, TextHandler end) const {
+    Part p = *this; p.onBeginEdit = begin; p.onEndEdit = end; return p;
+  }
 };
 
 constexpr Part Box(const char* name, Place place) { Part p; p.kind = PartKind::Box; p.name = name; p.place = place; return p; }

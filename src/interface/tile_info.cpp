@@ -54,31 +54,27 @@ constexpr const char* kTitleKeys[] = {
 // A farm is ripe at this growth, in percent.
 constexpr float kFarmRipe = 100.0f;
 
-SceneObject* Child(SceneObject* object, std::size_t index) {
-  return object != nullptr && index < object->childCount() ? &object->child(index) : nullptr;
-}
-
 // An entry being filled: shows it (and the panel), sets its icon and texts.
 class EntryWriter {
  public:
   explicit EntryWriter(SceneObject* panel) : panel_(panel) {}
 
   SceneObject* Show(int index) {
-    SceneObject* entry = Child(panel_, static_cast<std::size_t>(index));
+    SceneObject* entry = ChildAt(panel_, static_cast<std::size_t>(index));
     SetActiveIfAny(entry, true);
     SetActiveIfAny(panel_, true);
     // The entry's name, in the language of the moment.
-    if (SceneObject* title = Child(entry, 3))
+    if (SceneObject* title = ChildAt(entry, 3))
       if (auto* label = title->GetComponent<UiText>()) label->text = Localized(kTitleKeys[index]);
     return entry;
   }
   static void Icon(SceneObject* entry, Sprite sprite) {
-    if (SceneObject* icon = Child(Child(entry, 0), 2))
+    if (SceneObject* icon = ChildAt(entry, {0, 2}))
       if (auto* image = icon->GetComponent<UiImage>()) image->sprite = sprite;
   }
   // Text child 1 or 2: shown with `text`, or hidden when `shown` is false.
   static void Text(SceneObject* entry, int child, bool shown, const std::string& text = {}) {
-    SceneObject* holder = Child(entry, static_cast<std::size_t>(child));
+    SceneObject* holder = ChildAt(entry, static_cast<std::size_t>(child));
     SetActiveIfAny(holder, shown);
     if (!shown || holder == nullptr) return;
     if (auto* label = holder->GetComponent<UiText>()) label->text = text;
@@ -118,7 +114,7 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
       return;
   if (manager == nullptr || generator == nullptr) return;
   SceneObject* panel = manager->InfoTile;
-  for (int i = 0; i < kTileInfoEntryCount; ++i) SetActiveIfAny(Child(panel, static_cast<std::size_t>(i)), false);
+  for (int i = 0; i < kTileInfoEntryCount; ++i) SetActiveIfAny(ChildAt(panel, static_cast<std::size_t>(i)), false);
   if (fogHex != nullptr && fogHex->activeSelf()) return;
 
   const MapGenerator& world = *generator;
@@ -153,7 +149,7 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
   }
   if (HasChoppableTree() && !meat) {
     SceneObject* entry = write.Show(kForest);
-    EntryWriter::Icon(entry, SpriteOf(Child(trees, 0)));
+    EntryWriter::Icon(entry, SpriteOf(ChildAt(trees, 0)));
     EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
   }
   if (typeOfTile == Code(CellTileType::StoneMine) && !meat) {

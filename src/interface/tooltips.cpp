@@ -6,11 +6,11 @@
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/ui/follow_mouse.h"
-#include "common/engine/ui/text.h"
 #include "common/engine/ui/ui_system.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
+#include "interface/panel_kit.h"
 #include "world/map_generator.h"
 #include "world/scene_links.h"
 #include "world/walkable_cell.h"
@@ -21,8 +21,7 @@ namespace {
 
 
 void SetChildText(SceneObject* panel, std::size_t index, const std::string& text) {
-  if (panel == nullptr || index >= panel->childCount()) return;
-  if (auto* t = panel->child(index).GetComponent<UiText>()) t->text = text;
+  panel::SetText(ChildAt(panel, index), text);
 }
 
 void SetOffset(SceneObject* panel, float x, float y) {
@@ -108,7 +107,7 @@ void TooltipLarge::OnDisable() {
 
 void TooltipLarge::SetTooltip(int number) {
   if (tooltip == nullptr) return;
-  if (tooltip->childCount() > 0) tooltip->child(0).SetActive(true);
+  panel::SetShown(ChildAt(tooltip, 0), true);
   const bool productionUnlocked = manager != nullptr &&
                                   static_cast<int>(manager->technologies.size()) > kTechProduction &&
                                   manager->technologies[kTechProduction].wasUnlocked;
@@ -184,20 +183,7 @@ void RequireResourcesScript::SetRequirements(int costInFood, int costInWood, int
   const int costs[4] = {costInFood, costInWood, costInStone, costInIron};
   const int stocks[4] = {manager ? manager->currentFood : 0, manager ? manager->currentWood : 0,
                          manager ? manager->currentStone : 0, manager ? manager->currentIron : 0};
-  SceneObject& row = object();
-  for (std::size_t i = 0; i < 4 && i < row.childCount(); ++i) {
-    SceneObject& entry = row.child(i);
-    if (costs[i] <= 0) {
-      entry.SetActive(false);
-      continue;
-    }
-    entry.SetActive(true);
-    if (entry.childCount() == 0) continue;
-    if (auto* number = entry.child(0).GetComponent<UiText>()) {
-      number->text = std::to_string(costs[i]);
-      number->color = stocks[i] >= costs[i] ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
-    }
-  }
+  panel::ApplyCostRow(&object(), costs, stocks);
 }
 
 }  // namespace fern

@@ -44,6 +44,8 @@ void MapGenerator::DoPlayerActions(HexPoint thisPoint) {
   if (HasPlayerCharacterIn(thisPoint, clicked)) {
     const bool wasSelected = selectedCharacterGroup == clicked;
     DeselectPreviousSelectedCharacter();
+    // The build panel builds on the selected group's cell: another group closes it.
+    if (!wasSelected && manager != nullptr) manager->CloseBuildPanelOnSelectionChange();
     selectedCharacterGroup = clicked;
     clicked->SelectCharacterGroup();
     if (!clicked->isCatapult && !clicked->isDino && manager != nullptr) {
@@ -184,7 +186,10 @@ void MapGenerator::DeselectAnyCharacterGroup() {
     group->RemoveInformationUI();
   }
   selectedCharacterGroup = nullptr;
-  if (manager != nullptr) manager->SetHideCharacterGroupInfo();
+  if (manager != nullptr) {
+    manager->SetHideCharacterGroupInfo();
+    manager->CloseBuildPanelOnSelectionChange();
+  }
 }
 
 void MapGenerator::DeselectPreviousSelectedCharacter() {

@@ -73,6 +73,7 @@ TEST(FloatingTextsScreenTest, TheFirstGroupsFloatingTextsAreDrawnOverIt) {
     KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
     engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
     SelectSlotForDirectStart(files);
+    files.SaveBool("settings.txt", "hasTutorialTooltips", false);  // no tutorial page over the group
     RegisterGameplayScene(engine);
     engine.LoadScene(kGameplaySceneName);
     engine.RunFrames(3 * 45);  // the opening fade is over

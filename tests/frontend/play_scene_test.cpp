@@ -107,12 +107,14 @@ TEST(PlayScene, TextsOfTheStoredLanguageAndTheLanguageButtons) {
   EXPECT_EQ(Localized("cave"), "Caverna");
   EXPECT_EQ(Localized("ritual7"), "Pés Ligeiros");
 
+  // The label joins the texts the interface already shows.
+  const std::size_t shown = play.manager().objectsTextToTranslate.size();
   SceneObject& label = play.engine().CreateObject("Label");
   label.AddComponent<UiText>();
   label.AddComponent<TranslateObject>().valueTranslation = "catapult";
   play.AdvanceFrames(1);
   EXPECT_EQ(label.GetComponent<UiText>()->text, "Catapulta");
-  ASSERT_EQ(play.manager().objectsTextToTranslate.size(), 1u);
+  ASSERT_EQ(play.manager().objectsTextToTranslate.size(), shown + 1);
 
   play.manager().PressLanguage(Code(LanguageCode::Chinese));
   EXPECT_EQ(label.GetComponent<UiText>()->text, "投石机");

@@ -433,15 +433,23 @@ TEST_F(MapActions, IntimidationChanceGrowsWithNeighbouringBands) {
   }
 }
 
-TEST_F(MapActions, DisbandingOnAHouseSettlesOnePerson) {
+TEST_F(MapActions, DisbandingOnAHouseSettlesEveryoneItHasRoomFor) {
   GameManager& m = world.manager();
-  const HexPoint cave = world.CavePoint();
-  world.Clear(cave);
-  CharacterObject& people = world.Make(GroupMade::Population, cave);
-  world.generator().selectedCharacterGroup = &people;
-  m.AcceptDisband();
-  EXPECT_EQ(world.Cave().currentPop, 1) << "one person, whatever the group's size";
-  EXPECT_FALSE(people.isCharacterGroupActive);
+  const HexPoint cave = world.CavePoint();  // room for 8
+  struct Case { GroupMade made; int inHouse, houseAfter; };
+  // A population group of five brings all five home, as far as there is room; survivors bring
+  // one person, a tamed dinosaur nobody.
+  for (const Case& c : {Case{GroupMade::Population, 0, 5}, Case{GroupMade::Population, 6, 8},
+                        Case{GroupMade::Survivors, 2, 3}, Case{GroupMade::TamedDinosaur, 2, 2}}) {
+    SCOPED_TRACE(c.inHouse);
+    world.Clear(cave);
+    world.Cave().currentPop = c.inHouse;
+    CharacterObject& group = world.Make(c.made, cave, c.made == GroupMade::TamedDinosaur ? 2 : 0);
+    world.generator().selectedCharacterGroup = &group;
+    m.AcceptDisband();
+    EXPECT_EQ(world.Cave().currentPop, c.houseAfter);
+    EXPECT_FALSE(group.isCharacterGroupActive);
+  }
 
   world.Clear(kHere);
   CharacterObject& elsewhere = Select(GroupMade::Population);

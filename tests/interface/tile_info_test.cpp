@@ -44,6 +44,8 @@ class MapCell : public ::testing::Test {
   MapCell() {
     play.engine().InstallSystem<PointerSystem>();
     play.engine().InstallSystem<UiSystem>();
+    // No tutorial page over the map: the clicks are the cells'.
+    play.files().SaveBool("settings.txt", "hasTutorialTooltips", false);
     play.StartNewGame(MapSize::Small);
     play.AdvanceFrames(140);
     groups = std::make_unique<PlayGroups>(play);

@@ -1,0 +1,206 @@
+// What the player sees of the building information panel and its small panels, drawn by the real
+// renderer at 1280 x 720 and at the smallest supported screen, 1024 x 768: the house panel on the
+// cave, a construction notice, a damaged building, a farm, the raze question and the evacuation
+// and entering choosers, each opened through its handler. Every panel must lie inside the screen
+// and keep clear of the message log and the top bar, and the small panels beside the building panel.
+// With FERN_PANEL_SHOT=/path/prefix each view is also saved (prefix-1280x720-house.png, ...), for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "backend/sdl/sdl_platform.h"
+#include "common/engine/engine.h"
+#include "common/engine/gestures.h"
+#include "common/engine/pointer_system.h"
+#include "common/engine/scene_object.h"
+#include "common/engine/ui/rect_transform.h"
+#include "common/engine/ui/ui_system.h"
+#include "common/engine/world_draw_system.h"
+#include "frontend/game_files.h"
+#include "frontend/gameplay_scene.h"
+#include "frontend/new_game_settings.h"
+#include "groups/character_object.h"
+#include "interface/game_manager.h"
+#include "settlement/location.h"
+#include "world/enum_code.h"
+#include "world/map_generator.h"
+#include "world/walkable_cell.h"
+
+namespace fern {
+namespace {
+
+const bool kHeadless = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_DRIVER", "software", 0);
+  return true;
+}();
+
+constexpr int kFramesPerSecond = 45;
+constexpr int kPanelOpenFrames = 14;  // 0.2 s of growing, and a frame of layout
+
+UiRect ScreenRectOf(const SceneObject* o) {
+  const RectTransform* rect = o != nullptr ? o->GetComponent<RectTransform>() : nullptr;
+  return rect != nullptr ? rect->screenRect() : UiRect{};
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void ExpectInside(const SceneObject* panel, int width, int height, const char* what) {
+  ASSERT_NE(panel, nullptr) << what;
+  EXPECT_TRUE(panel->activeInHierarchy()) << what << " is shown";
+  const UiRect r = ScreenRectOf(panel);
+  EXPECT_GT(r.w, 0) << what;
+  EXPECT_GE(r.x, 0) << what;
+  EXPECT_GE(r.y, 0) << what;
+  EXPECT_LE(r.x + r.w, static_cast<float>(width) + 0.5f) << what;
+  EXPECT_LE(r.y + r.h, static_cast<float>(height) + 0.5f) << what;
+}
+
+void ExpectClearOf(const SceneObject* panel, const SceneObject* alwaysOn, const char* what) {
+  if (panel == nullptr || alwaysOn == nullptr || !alwaysOn->activeInHierarchy()) return;
+  EXPECT_FALSE(Overlap(ScreenRectOf(panel), ScreenRectOf(alwaysOn))) << what;
+}
+
+struct Screen {
+  int width, height;
+};
+
+class PanelScreens : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(PanelScreens, EachPanelFitsTheScreen) {
+  const Screen screen = GetParam();
+  const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("fernland-panels-" + size + "-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  {
+    SdlPlatformOptions options;
+    options.width = screen.width;
+    options.height = screen.height;
+    options.vSync = false;
+    options.resizable = false;
+    SdlPlatform platform(options);
+    EngineConfig config;
+    config.seed = 3;
+    config.fixedFrameSeconds = 1.0 / kFramesPerSecond;
+    Engine engine(platform, config);
+    engine.InstallSystem<WorldDrawSystem>();
+    engine.InstallSystem<PointerSystem>();
+    engine.InstallSystem<UiSystem>();
+    engine.InstallSystem<GestureSystem>();
+    KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
+    engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
+    SelectSlotForDirectStart(files);
+    RegisterGameplayScene(engine);
+    engine.LoadScene(kGameplaySceneName);
+    engine.RunFrames(3 * kFramesPerSecond + 2);  // the opening fade is over
+
+    auto* generator = engine.FindComponentWithTag<MapGenerator>("generator");
+    auto* manager = engine.FindComponentWithTag<GameManager>("manager");
+    ASSERT_NE(generator, nullptr);
+    ASSERT_NE(manager, nullptr);
+    if (manager->TutorialIntro != nullptr) manager->TutorialIntro->SetActive(false);
+    for (Research& tech : manager->technologies) tech.wasUnlocked = false;
+    manager->technologies[0].wasUnlocked = true;  // the fireplace offer beside the hut's
+    Location& cave = *generator->listOfPlayerLocations.front();
+
+    // A building of `kind` next to the cave, as the scene's template makes them.
+    const auto place = [&](LocationKind kind, HexDirection side) -> Location& {
+      SceneObject& object = engine.Instantiate(*generator->locationPrefab);
+      object.SetActive(true);
+      Location& b = *object.GetComponent<Location>();
+      b.myPoint = Neighbour(cave.myPoint, side);
+      b.typeOfTile = Code(kind);
+      object.SetPosition(generator->CellAt(b.myPoint)->object().position());
+      generator->listOfLocations.push_back(&b);
+      generator->listOfPlayerLocations.push_back(&b);
+      return b;
+    };
+    const auto view = [&](const char* name, const std::function<void()>& open,
+                          std::initializer_list<SceneObject*> panels) {
+      SCOPED_TRACE(std::string(name) + " at " + size);
+      open();
+      engine.RunFrames(kPanelOpenFrames);
+      for (SceneObject* panel : panels) {
+        ExpectInside(panel, screen.width, screen.height, panel != nullptr ? panel->name().c_str() : name);
+        ExpectClearOf(panel, manager->ConsolePanel, "clear of the message log");
+        ExpectClearOf(panel, manager->ButtonNextTurn, "clear of the next-turn button");
+        ExpectClearOf(panel, manager->TopBarInfoPanel, "clear of the top bar");
+        if (panel != manager->InfoBuildingPanel) ExpectClearOf(panel, manager->InfoBuildingPanel, "beside the building panel");
+      }
+      platform.DrawFrame(engine.camera(), engine.sprites(), engine.lastDrawList());
+      if (const char* prefix = std::getenv("FERN_PANEL_SHOT")) {
+        EXPECT_TRUE(platform.SaveScreenshot(std::string(prefix) + "-" + size + "-" + name + ".png"));
+      }
+    };
+
+    SceneObject* nextHome = nullptr;
+    if (SceneObject* canvas = manager->InfoBuildingPanel != nullptr ? manager->InfoBuildingPanel->parent() : nullptr)
+      for (std::size_t i = 0; i < canvas->childCount(); ++i)
+        if (canvas->child(i).name() == "ButtonLocateNextHome") nextHome = &canvas->child(i);
+    ExpectInside(nextHome, screen.width, screen.height, "the next-home button");
+    ExpectClearOf(nextHome, manager->TopBarInfoPanel, "the next-home button clear of the top bar");
+
+    view("house", [&] { manager->RefreshInfoBuildingPanel(cave.myPoint); }, {manager->InfoBuildingPanel});
+    EXPECT_TRUE(manager->HousesPanel->activeSelf());
+    view("evacuate", [&] { manager->PressEvacuatePop(); }, {manager->InfoBuildingPanel, manager->HousePanelEvacuatePanel});
+    manager->CloseEvacutatePanel();
+
+    Location& site = place(LocationKind::Housing, HexDirection::East);
+    site.buildingLevel = 1;
+    site.IsBuildingThisLocation = true;
+    site.turnsUntilFullyBuilt = 25;
+    view("construction", [&] { manager->RefreshInfoBuildingPanel(site.myPoint); }, {manager->InfoBuildingPanel});
+    EXPECT_TRUE(manager->InfoBuildingBuildingPanel->activeSelf());
+
+    Location& wall = place(LocationKind::SpikedWall, HexDirection::West);
+    wall.buildingCondition = 20;
+    view("damaged", [&] { manager->RefreshInfoBuildingPanel(wall.myPoint); }, {manager->InfoBuildingPanel});
+    EXPECT_TRUE(manager->InfoRepairBuildingPanel->activeSelf());
+
+    Location& farm = place(LocationKind::Farm, HexDirection::NorthEast);
+    farm.locationActionPercentage = 100;
+    farm.foodToGather = 100;
+    view("farm", [&] { manager->RefreshInfoBuildingPanel(farm.myPoint); }, {manager->InfoBuildingPanel});
+    EXPECT_TRUE(manager->FarmBuildingPanel->activeSelf());
+
+    Location& hut = place(LocationKind::Housing, HexDirection::NorthWest);
+    hut.buildingLevel = 1;
+    view("raze", [&] {
+      manager->RefreshInfoBuildingPanel(hut.myPoint);
+      manager->PressRazeBuilding();
+    }, {manager->InfoBuildingPanel, manager->RazeBuildingPanel});
+    manager->PressDenyRazeBuilding();
+
+    for (CharacterObject* group : generator->listOfCharacterGroups)
+      if (group->myPoint == cave.myPoint) group->SetRemoveThisCharacter();
+    engine.RunFrames(kFramesPerSecond + 5);
+    generator->InsertPopCharacterHere(cave.myPoint, 3);
+    CharacterObject* people = generator->ReturnCharacterGroupIn(cave.myPoint);
+    ASSERT_NE(people, nullptr);
+    generator->selectedCharacterGroup = people;
+    view("enter", [&] {
+      manager->RefreshInfoBuildingPanel(cave.myPoint);
+      manager->PressEnterPop();
+    }, {manager->InfoBuildingPanel, manager->EnterHousePanel});
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(data, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildingPanelScreen, PanelScreens,
+                         ::testing::Values(Screen{1280, 720}, Screen{1024, 768}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace fern
