@@ -1134,7 +1134,6 @@ def effects():
                     for x, y, r, c in [(30, 60, 20, "#9A9A96"), (56, 56, 22, "#AFAFAA"), (44, 38, 20, "#C4C4BE"),
                                        (66, 34, 14, "#D2D2CC"), (28, 34, 12, "#BDBDB7"), (50, 20, 12, "#E0E0DA")])
     sprite("effect_11", "fx/smoke.svg", 90, 84, smoke)
-    manifest["constructionSmoke"] = dict(manifest["effect_11"])
     glyph("effect_12", "❗", [0.4, 0.4])
     glyph("effect_14", "⚡", [0.6, 0.6])
     sprite("effect_15", "fx/bile.svg", 50, 50,
@@ -1171,7 +1170,6 @@ def effects():
     shape("noisePulse", "hex", "#FFFFFF", [1.0, 1.1547])
     glyph("proxMine", "💣", [0.3, 0.3])
     glyph("boobyTrap", "🪤", [0.3, 0.3])
-    glyph("fireplace", "🔥", [0.3, 0.3])
     sprite("selectedBuilding", "fx/selectedBuilding.svg", CELL_W, CELL_H,
            f'<polygon points="{hexp}" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-dasharray="10 6" stroke-linejoin="round"/>')
 
@@ -1376,18 +1374,10 @@ def interface():
            + '<circle cx="24" cy="24" r="2.6" fill="#E8402E" stroke="#2B2419" stroke-width="1.2"/>')
 
 
-# --- Placeholders: group markers, icons, weapons and buildings (emoji until they are drawn) -------
+# --- Unit shapes and the pointer's cell outline --------------------------------------------------
 def placeholders():
     manifest["healthBar"] = {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]}  # scaled by its user
     shape("pointerMarker_1", "hexOutline", "#FFE45CD0", [1.0, 1.1547])  # 0 is the attack cursor
-    for i, g in enumerate(["🛖", "🚧", "🔨", "🎯", "🗿", "🗼", "🌾", "🦴", "⚙", "🛕"]):
-        glyph(f"locationIcon_{i}", g, [0.3, 0.3])
-    buildings = {"house_1": "🛖", "house_2": "🏠", "house_3": "🏡", "spikedWall_0": "🚧", "spikedWall_1": "🚧",
-                 "workshop_0": "🛠", "huntingStone_0": "🎯", "huntingStone_1": "🎯", "ritualStone_0": "🗿",
-                 "watchTower_0": "🗼", "beastPit_0": "🕳", "machineryWorkshop_0": "⚙", "temple_0": "🛕",
-                 "farm_0": "🌱", "farm_1": "🌾"}
-    for name, g in buildings.items():
-        glyph(name, g, [0.75, 0.75])
 
 
 def main():
@@ -1412,15 +1402,21 @@ def main():
     placeholders()
     markers()
     interface()
-    path = ROOT / "manifest.json"
-    data = json.loads(path.read_text()) if path.exists() else {}
-    data["pixelsPerUnit"] = 1
     # The generic hexes take the cell's size; "square" and "dot" stay unit shapes that their users
     # scale (a bar of scale (100, 10) is 100 units long).
     manifest.setdefault("hex_ground", {"shape": "hex", "color": "#FFFFFF", "size": [100.0, 115.47]})
     manifest.setdefault("hex_outline", {"shape": "hexOutline", "color": "#000000A0", "size": [100.0, 115.47]})
     manifest.setdefault("square", {"shape": "rect", "color": "#FFFFFF", "size": [1.0, 1.0]})
     manifest.setdefault("dot", {"shape": "circle", "color": "#FFFFFF", "size": [0.2, 0.2]})
+    write_manifest()
+
+
+def write_manifest():
+    """Puts the entries of `manifest` into content/art/manifest.json, one sprite a line; entries
+    this run did not name keep their place and value."""
+    path = ROOT / "manifest.json"
+    data = json.loads(path.read_text()) if path.exists() else {}
+    data["pixelsPerUnit"] = 1
     data.setdefault("sprites", {}).update(manifest)
     data.setdefault("clips", {})
     lines = ["{", f'  "pixelsPerUnit": {data["pixelsPerUnit"]},', '  "sprites": {']

@@ -19,9 +19,6 @@ namespace {
 
 SpriteRenderer* RendererOf(SceneObject* o) { return o ? o->GetComponent<SpriteRenderer>() : nullptr; }
 
-SceneObject* ChildOf(SceneObject* o, std::size_t index) {
-  return o && index < o->childCount() ? &o->child(index) : nullptr;
-}
 
 }  // namespace
 
@@ -78,7 +75,7 @@ void Location::SetCave(int sortingNumber) {
   typeOfTile = Code(LocationKind::Housing);
   buildingLevel = 0;
   SetActiveIfAny(campObject, true);
-  SceneObject* cave = ChildOf(campObject, 0);
+  SceneObject* cave = ChildAt(campObject, 0);
   SetActiveIfAny(cave, true);
   if (SpriteRenderer* r = RendererOf(cave)) r->sortingOrder = sortingNumber;
   currentPop = 5;

@@ -19,9 +19,6 @@ constexpr int kRepairPoints = 15;
 constexpr float kFullCondition = 100.0f;
 constexpr Color kAIClanTint{0.55f, 0.0f, 0.0f, 1.0f};
 
-SceneObject* ChildOf(SceneObject* o, std::size_t index) {
-  return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
-}
 
 SpriteRenderer* RendererOf(SceneObject* o) { return o != nullptr ? o->GetComponent<SpriteRenderer>() : nullptr; }
 
@@ -60,7 +57,7 @@ void BeginConstruction(Location& l, LocationKind kind, int level, int sortingNum
       r->sprite = TableSprite(l.generator->farmSprites, 0);
   } else {
     SetActiveIfAny(l.campObject, true);
-    SceneObject* building = ChildOf(l.campObject, 1);
+    SceneObject* building = ChildAt(l.campObject, 1);
     SetActiveIfAny(building, true);
     if (SpriteRenderer* r = RendererOf(building)) {
       const int entry = kind == LocationKind::Housing ? level : 0;
@@ -165,7 +162,7 @@ void Location::RefreshLocation() {
   }
 
   // An AI clan's building wears the clan's red on its kind icon.
-  if (SpriteRenderer* icon = RendererOf(ChildOf(locationTypeAndHealthDisplay, 0)))
+  if (SpriteRenderer* icon = RendererOf(ChildAt(locationTypeAndHealthDisplay, 0)))
     icon->color = belongsToAI ? kAIClanTint : Color::White();
 }
 

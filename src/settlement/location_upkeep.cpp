@@ -18,9 +18,6 @@ namespace {
 constexpr Vec3 kCaveFireplacePosition{0.0f, 0.0f, 0.0f};
 constexpr Vec3 kHouseFireplacePosition{0.0f, 19.4f, 0.0f};
 
-SceneObject* ChildOf(SceneObject* o, std::size_t index) {
-  return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
-}
 
 void Draw(SceneObject* o, Sprite sprite, int order) {
   if (o == nullptr) return;
@@ -47,9 +44,9 @@ void Location::SetTypeOfLocation() {
   ResetLocation();
   const WalkableCell* cell = generator != nullptr ? generator->CellAt(myPoint) : nullptr;
   const int order = cell != nullptr ? cell->myLayerOrder : 0;
-  SceneObject* cave = ChildOf(campObject, 0);
-  SceneObject* building = ChildOf(campObject, 1);
-  SceneObject* fireplace = ChildOf(campObject, 2);
+  SceneObject* cave = ChildAt(campObject, 0);
+  SceneObject* building = ChildAt(campObject, 1);
+  SceneObject* fireplace = ChildAt(campObject, 2);
 
   const auto showBuilding = [&](const SpriteTable& sprites, int entry) {
     SetActiveIfAny(campObject, true);
@@ -73,6 +70,8 @@ void Location::SetTypeOfLocation() {
         if (hasFireplace && fireplace != nullptr) {
           fireplace->SetLocalPosition(buildingLevel == 0 ? kCaveFireplacePosition : kHouseFireplacePosition);
           fireplace->SetActive(true);
+          // The fire burns in front of its house, so it draws just after it.
+          if (auto* r = fireplace->GetComponent<SpriteRenderer>()) r->sortingOrder = order + 1;
         }
         break;
       case LocationKind::SpikedWall: showBuilding(g.groundSpikesSprites, damagedEntry); break;

@@ -216,5 +216,123 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
   EXPECT_TRUE(platform.SaveScreenshot(path));
 }
 
+// With FERN_CONTACT_SHEET set, also `<sheet>-camp.png`: every building on a grass cell at the
+// map's usual zoom, placed as the location template places its parts (the building's foot on the
+// cell's centre, the construction marker 14 units up, the fireplace at the cave's foot or 19.4
+// units up on a house, the kind icon and health bar 34 units up at a third of their size), then
+// the kind icons at their label size and the interface pictures on a dark panel.
+TEST(ArtContactSheetTest, CampBuildingsOnTheirCells) {
+  const char* out = std::getenv("FERN_CONTACT_SHEET");
+  if (!out) GTEST_SKIP() << "no sheet asked for";
+  SpriteCatalog catalog;
+  ASSERT_TRUE(catalog.Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json"));
+  struct Overlay { std::string name; Vec2 at; float scale; };
+  struct Slot { std::string label; std::vector<Overlay> parts; };
+  const Overlay construction{"constructionSmoke", {0, 14}, 1};
+  const auto display = [](int kind) {
+    return std::vector<Overlay>{{"locationIcon_" + std::to_string(kind), {-21, 34}, 0.3f}, {"healthBar", {0, 34}, 0.3f}};
+  };
+  const auto with = [](std::vector<Overlay> a, const std::vector<Overlay>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<std::vector<Slot>> rows = {
+      {{"cave", with({{"house_0", {}, 1}}, display(0))},
+       {"cave+fire", {{"house_0", {}, 1}, {"fireplace", {}, 1}}},
+       {"house_1", with({{"house_1", {}, 1}}, display(0))},
+       {"house_1+fire", {{"house_1", {}, 1}, {"fireplace", {0, 19.4f}, 1}}},
+       {"house_2", {{"house_2", {}, 1}, {"fireplace", {0, 19.4f}, 1}}},
+       {"house_3", {{"house_3", {}, 1}, {"fireplace", {0, 19.4f}, 1}}},
+       {"house_2 building", {{"house_2", {}, 1}, construction}},
+       {"house_3 upgrading", {{"house_3", {}, 1}, construction}}},
+      {{"spikedWall_0", with({{"spikedWall_0", {}, 1}}, display(1))},
+       {"spikedWall_1", {{"spikedWall_1", {}, 1}}},
+       {"workshop_0", with({{"workshop_0", {}, 1}}, display(2))},
+       {"huntingStone_0", {{"huntingStone_0", {}, 1}}},
+       {"huntingStone_1", {{"huntingStone_1", {}, 1}}},
+       {"ritualStone_0", {{"ritualStone_0", {}, 1}}},
+       {"watchTower_0", {{"watchTower_0", {}, 1}}},
+       {"tower building", {{"watchTower_0", {}, 1}, construction}}},
+      {{"farm_0", {{"farm_0", {}, 1}}},
+       {"farm_1", with({{"farm_1", {}, 1}}, display(6))},
+       {"beastPit_0", {{"beastPit_0", {}, 1}}},
+       {"machineryWorkshop_0", {{"machineryWorkshop_0", {}, 1}}},
+       {"temple_0", {{"temple_0", {}, 1}}},
+       {"temple building", {{"temple_0", {}, 1}, construction}},
+       {"farm building", {{"farm_0", {}, 1}, construction}},
+       {"selected", {{"workshop_0", {}, 1}, {"selectedBuilding", {}, 1}}}},
+  };
+  constexpr float kPitch = 130, kRowPitch = 190, kZoom = 0.8f;  // about the map's zoom at the start
+  std::vector<std::string> ui;
+  for (int i = 0; i < 13; ++i) ui.push_back("buildingsUI_" + std::to_string(i));
+  for (int i = 0; i < 13; ++i) ui.push_back("technology_" + std::to_string(i));
+  for (int i = 0; i < 7; ++i) ui.push_back("topBarIcon_" + std::to_string(i));
+  for (const char* name : {"techTreeButton", "doneMark", "lockMark"}) ui.push_back(name);
+  for (int i = 0; i < 10; ++i) ui.push_back("locationIcon_" + std::to_string(i));
+
+  const float width = 8 * kPitch, uiTop = -3 * kRowPitch - 10, uiSize = 56, uiPitch = 64;
+  const int uiPerRow = static_cast<int>(width / uiPitch);
+  const int uiRows = (static_cast<int>(ui.size()) + uiPerRow - 1) / uiPerRow;
+  const float uiHeight = static_cast<float>(uiRows) * uiPitch + 16;
+  const float height = -uiTop + uiHeight + 10;
+  SdlPlatformOptions options;
+  options.width = static_cast<int>(width * kZoom);
+  options.height = static_cast<int>(height * kZoom);
+  options.vSync = false;
+  options.resizable = false;
+  SdlPlatform platform(options);
+  Camera camera;
+  camera.orthographicSize = options.height / (2 * kZoom);
+  camera.position = {options.width / (2 * kZoom), -options.height / (2 * kZoom), -10};
+  camera.background = Color::FromBytes(0x1E, 0x2A, 0x22);
+
+  DrawList list;
+  auto place = [&](const std::string& name, Vec2 at, float scale, Vec2 size = {}) {
+    const SpriteInfo* info = catalog.Find(Sprite::Named(name));
+    ASSERT_NE(info, nullptr) << name;
+    DrawItem item;
+    item.sprite = Sprite::Named(name);
+    item.size = size.x > 0 ? size : info->size * scale;
+    if (name == "healthBar") item.size = {100 * scale, 10 * scale};
+    item.center = {at.x + (0.5f - info->pivot.x) * item.size.x, at.y + (0.5f - info->pivot.y) * item.size.y};
+    item.color = name == "healthBar" ? Color{0.2f, 0.8f, 0.25f, 1.0f} : Color::White();
+    list.items.push_back(item);
+  };
+  auto label = [&](const std::string& text, Vec2 at) {
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.text = text;
+    item.fontSize = 14;
+    item.center = at;
+    item.size = {kPitch, 20};
+    item.color = Color::White();
+    list.items.push_back(item);
+  };
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const Vec2 cell{(static_cast<float>(c) + 0.5f) * kPitch, -(static_cast<float>(r) + 0.62f) * kRowPitch};
+      place("cellGround", cell, 1);
+      place("cellOutline", cell, 1);
+      for (const Overlay& part : rows[r][c].parts) place(part.name, {cell.x + part.at.x, cell.y + part.at.y}, part.scale);
+      label(rows[r][c].label, {cell.x, cell.y - 72});
+    }
+  DrawItem panel;
+  panel.sprite = Sprite::Named("panelFrame");
+  panel.center = {width / 2, uiTop - uiHeight / 2};
+  panel.size = {width - 8, uiHeight};
+  panel.color = Color::White();
+  list.items.push_back(panel);
+  for (std::size_t i = 0; i < ui.size(); ++i) {
+    const int k = static_cast<int>(i);
+    const Vec2 at{(k % uiPerRow + 0.5f) * uiPitch, uiTop - 8 - (k / uiPerRow + 0.5f) * uiPitch};
+    // interface pictures are drawn at their panel's size; the kind icons at their own
+    place(ui[i], at, 1, ui[i].rfind("locationIcon", 0) == 0 ? Vec2{} : Vec2{uiSize, uiSize});
+  }
+  platform.DrawFrame(camera, catalog, list);
+  std::string path = out;
+  path = path.substr(0, path.rfind('.')) + "-camp.png";
+  EXPECT_TRUE(platform.SaveScreenshot(path));
+}
+
 }  // namespace
 }  // namespace fern

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/engine/sprite_catalog.h"
+#include "interface/game_manager.h"
 #include "world/scene_values.h"
 
 namespace fern {
@@ -176,6 +177,75 @@ TEST_F(ArtManifestTest, EveryInterfacePictureHasAnEntry) {
   const SpriteInfo* cursor = catalog_.Find(Sprite::Named("pointerMarker_0"));
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(cursor->source, SpriteInfo::Source::File);
+}
+
+// The camp's pictures are drawings of their own, not the emoji stand-ins they replaced: every entry
+// of the building tables, the kind icons, the fireplace and the construction marker, and the
+// camp's interface pictures. Buildings stand on their feet at the cell's centre, the farm lies on
+// its cell's canvas, a house grows with its level and the watch tower rises above its cell.
+TEST_F(ArtManifestTest, CampPicturesAreDrawnAndStandOnTheirCells) {
+  const GameplaySceneValues values;
+  const MapGeneratorSceneValues& g = values.generator;
+  static const SpriteInfo kMissing;
+  const auto drawn = [&](Sprite sprite) -> const SpriteInfo& {
+    const SpriteInfo* info = catalog_.Find(sprite);
+    EXPECT_NE(info, nullptr) << sprite.name();
+    if (info == nullptr) return kMissing;
+    EXPECT_EQ(info->source, SpriteInfo::Source::File) << sprite.name();
+    return *info;
+  };
+  struct Table { const SpriteTable* sprites; std::size_t size; };
+  const std::vector<Table> standing = {
+      {&g.houseSprites, 4},          {&g.groundSpikesSprites, 2},       {&g.toolworkshopSprites, 1},
+      {&g.huntingStoneSprites, 2},   {&g.sacrificeStoneSprites, 1},     {&g.watchTowerSprites, 1},
+      {&g.beastPitSprites, 1},       {&g.machinaryWorkshopSprites, 1},  {&g.templeSprites, 1}};
+  for (const Table& t : standing) {
+    ASSERT_GE(t.sprites->size(), t.size);
+    for (std::size_t k = 0; k < t.size; ++k) {
+      const SpriteInfo& info = drawn((*t.sprites)[k]);
+      EXPECT_LT(info.pivot.y, 0.15f) << (*t.sprites)[k].name();
+      EXPECT_NEAR(info.pivot.x, 0.5f, 0.01f) << (*t.sprites)[k].name();
+    }
+  }
+  // A damaged look is a picture of its own.
+  EXPECT_NE(drawn(g.groundSpikesSprites[0]).file, drawn(g.groundSpikesSprites[1]).file);
+  EXPECT_NE(drawn(g.huntingStoneSprites[0]).file, drawn(g.huntingStoneSprites[1]).file);
+  // The cave is the level-0 house; each level after it is larger than the one before.
+  EXPECT_EQ(drawn(g.houseSprites[0]).file, drawn(values.location.caveSprite).file);
+  for (int level = 2; level <= 3; ++level) {
+    const Vec2 smaller = drawn(g.houseSprites[level - 1]).size, larger = drawn(g.houseSprites[level]).size;
+    EXPECT_GT(larger.x * larger.y, smaller.x * smaller.y) << "house level " << level;
+  }
+  EXPECT_GT(drawn(g.watchTowerSprites[0]).size.y, 115.47f);
+  ASSERT_GE(g.farmSprites.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const SpriteInfo& farm = drawn(g.farmSprites[k]);
+    EXPECT_NEAR(farm.size.x, 100.0f, 0.01f);
+    EXPECT_NEAR(farm.size.y, 115.47f, 0.01f);
+    EXPECT_NEAR(farm.pivot.y, 0.5f, 0.01f);
+  }
+  EXPECT_NE(drawn(g.farmSprites[0]).file, drawn(g.farmSprites[1]).file);
+  ASSERT_GE(g.locationSprites.size(), 10u);
+  for (std::size_t k = 0; k < 10; ++k) drawn(g.locationSprites[k]);
+  drawn(values.location.fireplaceSprite);
+  drawn(values.location.constructionSprite);
+
+  // Interface pictures fill their rectangle, so they are square.
+  const GameManager manager;
+  std::vector<Sprite> ui;
+  ASSERT_GE(manager.buildingSpritesUI.size(), 13u);
+  ASSERT_GE(manager.technologiesSprites.size(), 13u);
+  for (std::size_t k = 0; k < 13; ++k) ui.push_back(manager.buildingSpritesUI[k]);
+  for (std::size_t k = 0; k < 13; ++k) ui.push_back(manager.technologiesSprites[k]);
+  for (const Sprite& sprite : NumberedSprites("topBarIcon", 7)) ui.push_back(sprite);
+  for (const char* name : {"techTreeButton", "doneMark", "lockMark"}) ui.push_back(Sprite::Named(name));
+  std::set<std::string> files;
+  for (const Sprite& sprite : ui) {
+    const SpriteInfo& info = drawn(sprite);
+    EXPECT_FLOAT_EQ(info.size.x, info.size.y) << sprite.name();
+    files.insert(info.file.string());
+  }
+  EXPECT_EQ(files.size(), ui.size()) << "two interface pictures share a file";
 }
 
 TEST_F(ArtManifestTest, EveryPictureFileExists) {
