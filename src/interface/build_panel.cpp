@@ -32,6 +32,8 @@ using namespace panel;
 constexpr float kSlotW = 304, kSlotH = 56, kSlotGapX = 4, kSlotGapY = 4;
 constexpr float kContentX = 14, kContentY = 44;
 constexpr float kPanelW = 640, kPanelH = 430;
+// Lifted above the middle, clear of the character panel of the group that builds.
+constexpr float kPanelLift = 72;
 constexpr Color kMarkColor{1.0f, 0.82f, 0.2f, 0.22f};
 
 // Slot i sits in column i % 2 and row i / 2.
@@ -52,7 +54,7 @@ constexpr Place SlotPlace(int i) {
   End()
 
 constexpr Part kBuildPanel[] = {
-    Box("BuildPrimitivePanel", Centered(0, 0, kPanelW, kPanelH)).Picture("panelFrame").TakesPointer()
+    Box("BuildPrimitivePanel", Centered(0, kPanelLift, kPanelW, kPanelH)).Picture("panelFrame").TakesPointer()
         .Bind(&GameManager::BuildPrimitivePanel).Hidden().Open(),
       Text("Title", TopLeft(18, 8, 400, 30), 22).Key("buildPanelTitle").Align(TextAlign::Left).TextColour(kGold),
       Button("Close", TopRight(12, 10, 96, 28)).Key("close").OnClick(&GameManager::ClosePrimitiveBuildPanel),

@@ -1,8 +1,8 @@
 // The tutorial pages and hint panels, the debug cheat panel (P and O together), and the perk
 // handlers of the character panel that only click or refresh.
 //
-// Each tutorial page holds its text as child 0 and its Next button as child 1; a hint panel holds
-// its text and its "Got it" button the same way. The cheat panel: 0 its title, 1 its close button,
+// Each tutorial page holds its text as child 0, its Next button as child 1 and its number as
+// child 2; a hint panel holds its text and its "Got it" button the same way. The cheat panel: 0 its title, 1 its close button,
 // then the twelve cheats in their order.
 #include <array>
 #include <string>
@@ -23,38 +23,41 @@ namespace {
 
 using namespace panel;
 
-constexpr float kPageW = 560, kPageH = 300;
+constexpr float kPageW = 560, kPageH = 300, kPageLift = 20;
 
 // A page of the tutorial or a hint: its text, and the button that turns it (PressNextTutorial).
-#define FERN_TUTORIAL_PAGE(NAME, FIELD, TEXT, BUTTON, VALUE)                                            \
-  Box(NAME, Centered(0, 0, kPageW, kPageH)).Picture("panelFrame").TakesPointer().Bind(&GameManager::FIELD) \
-      .Hidden().Open(),                                                                                 \
+// Pages sit a little above the middle, clear of the character panel.
+#define FERN_TUTORIAL_PAGE(NAME, FIELD, TEXT, BUTTON, VALUE, PAGE)                                      \
+  Box(NAME, Centered(0, kPageLift, kPageW, kPageH)).Picture("panelFrame").TakesPointer()                \
+      .Bind(&GameManager::FIELD).Hidden().Open(),                                                       \
     Text("Text", TopLeft(26, 22, kPageW - 52, kPageH - 90), 16).Key(TEXT).Align(TextAlign::Left),      \
     Button("Next", BottomRight(22, 18, 140, 38)).Key(BUTTON).OnClick(&GameManager::PressNextTutorial, VALUE), \
+    Text("Page", BottomLeft(26, 18, 120, 38), 14).Literal(PAGE).Align(TextAlign::Left),                \
   End()
 
 constexpr Part kTutorial[] = {
-    FERN_TUTORIAL_PAGE("TutorialIntro", TutorialIntro, "tutorialIntro", "next", 0),
-    FERN_TUTORIAL_PAGE("Tutorial1", Tutorial1, "tutorial1", "next", 1),
-    FERN_TUTORIAL_PAGE("Tutorial2", Tutorial2, "tutorial2", "next", 2),
-    FERN_TUTORIAL_PAGE("Tutorial3", Tutorial3, "tutorial3", "next", 3),
-    FERN_TUTORIAL_PAGE("Tutorial4", Tutorial4, "tutorial4", "next", 4),
-    FERN_TUTORIAL_PAGE("Tutorial5", Tutorial5, "tutorial5", "next", 5),
-    FERN_TUTORIAL_PAGE("Tutorial6", Tutorial6, "tutorial6", "next", 6),
-    FERN_TUTORIAL_PAGE("TutorialBuildCamp", TutorialBuildCamp, "tutorialBuildCamp", "gotIt", 7),
-    FERN_TUTORIAL_PAGE("TutorialLocationFound", TutorialLocationFound, "tutorialLocationFound", "gotIt", 8),
-    FERN_TUTORIAL_PAGE("TutorialCarInfo", TutorialCarInfo, "tutorialCarInfo", "gotIt", 9),
+    FERN_TUTORIAL_PAGE("TutorialIntro", TutorialIntro, "tutorialIntro", "next", 0, "1 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial1", Tutorial1, "tutorial1", "next", 1, "2 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial2", Tutorial2, "tutorial2", "next", 2, "3 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial3", Tutorial3, "tutorial3", "next", 3, "4 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial4", Tutorial4, "tutorial4", "next", 4, "5 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial5", Tutorial5, "tutorial5", "next", 5, "6 / 7"),
+    FERN_TUTORIAL_PAGE("Tutorial6", Tutorial6, "tutorial6", "next", 6, "7 / 7"),
+    FERN_TUTORIAL_PAGE("TutorialBuildCamp", TutorialBuildCamp, "tutorialBuildCamp", "gotIt", 7, ""),
+    FERN_TUTORIAL_PAGE("TutorialLocationFound", TutorialLocationFound, "tutorialLocationFound", "gotIt", 8, ""),
+    FERN_TUTORIAL_PAGE("TutorialCarInfo", TutorialCarInfo, "tutorialCarInfo", "gotIt", 9, ""),
 };
 
 #undef FERN_TUTORIAL_PAGE
 
-constexpr float kCheatW = 260, kCheatH = 420;
+// At the left, above the character panel.
+constexpr float kCheatW = 260, kCheatH = 420, kCheatLift = 72;
 constexpr Place CheatPlace(int i) { return TopLeft(12, 40 + i * 31.0f, kCheatW - 24, 28); }
 
 #define FERN_CHEAT(I) Button("Cheat" #I, CheatPlace(I)).Key("cheat" #I).OnClick(&GameManager::PressCheatButton, I)
 
 constexpr Part kCheats[] = {
-    Box("CheatPanel", Anchored({0, 0.5f}, {0, 0.5f}, 10, 0, kCheatW, kCheatH)).Picture("panelFrame").TakesPointer()
+    Box("CheatPanel", Anchored({0, 0.5f}, {0, 0.5f}, 10, kCheatLift, kCheatW, kCheatH)).Picture("panelFrame").TakesPointer()
         .Bind(&GameManager::CheatPanel).Hidden().Open(),
       Text("Title", TopLeft(14, 8, 150, 26), 18).Key("cheats").Align(TextAlign::Left).TextColour(kGold),
       Button("Close", TopRight(10, 8, 80, 26)).Key("close").OnClick(&GameManager::CloseCheats),

@@ -4,10 +4,12 @@
 //
 // TechsContent's child i is technology i. A node's children: 0 its picture, 1 its name, 2 its cost
 // row, 3 the state area (0 the lock mark, 1 the research button labelled with the turns, 2 the
-// "learning" text), 4 the done mark, 5 the "needs" line, 6 what it opens.
+// "learning" text), 4 the done mark, 5 the "needs" line. The strip under the nodes tells what the
+// node under the pointer opens.
 // The nodes stand in three bands in the order of the tree, each band needing the one above it;
 // the "needs" line names the very technologies a node waits for.
-// NewDiscoveryPanel: 0 its heading, 1 the close button, 2 the picture, 3 the title, 4 the text.
+// NewDiscoveryPanel: 0 its backing with the heading, 1 the close button, 2 the picture, 3 the title,
+// 4 the text.
 #include <string>
 
 #include "common/engine/engine.h"
@@ -25,11 +27,11 @@ namespace {
 
 using namespace panel;
 
-constexpr float kPanelW = 1060, kPanelH = 580;
-// Lifted a little, so the tree stays clear of the message log at the lower right.
-constexpr float kPanelLift = 30;
 constexpr float kContentW = 1032;
-constexpr float kNodeH = 168, kBandGap = 8, kNodeGap = 8;
+constexpr float kNodeH = 156, kBandGap = 8, kNodeGap = 8;
+constexpr float kContentY = 46, kContentH = 3 * kNodeH + 2 * kBandGap;
+constexpr float kDetailH = 70;
+constexpr float kPanelW = kContentW + 28, kPanelH = kContentY + kContentH + 8 + kDetailH + 12;
 // Band 0 holds nodes 0..4, band 1 nodes 5..8, band 2 nodes 9..12.
 constexpr float kNarrowW = (kContentW - 4 * kNodeGap) / 5;
 constexpr float kWideW = (kContentW - 3 * kNodeGap) / 4;
@@ -41,45 +43,48 @@ constexpr Place NodePlace(int i) {
   return TopLeft(column * (NodeWidth(i) + kNodeGap), band * (kNodeH + kBandGap), NodeWidth(i), kNodeH);
 }
 
-constexpr Color kLearningColor{1.0f, 0.82f, 0.2f, 1.0f};
-
-// One node of the tree, for technology I.
+// One node of the tree, for technology I. Names and needs may take two lines in any language.
 #define FERN_TECH_NODE(I)                                                                              \
-  Box("Tech" #I, NodePlace(I)).Picture("tooltipFrame").Open(),                                         \
+  Box("Tech" #I, NodePlace(I)).Picture("tooltipFrame").TakesPointer().Open(),                          \
     Box("Picture", TopLeft(6, 6, 44, 44)).Picture("technology_" #I),                                   \
-    Text("Name", TopLeft(56, 6, NodeWidth(I) - 62, 20), 16).Key("tech" #I).Align(TextAlign::Left)     \
-        .NoWrap().TextColour(kGold),                                                                   \
-    CostRow("Cost", TopLeft(56, 50, NodeWidth(I) - 62, 20)).Row(2),                                    \
+    Text("Name", TopLeft(56, 4, NodeWidth(I) - 62, 46), 16).Key("tech" #I).Align(TextAlign::Left)     \
+        .TextColour(kGold),                                                                            \
+    CostRow("Cost", TopLeft(6, 92, NodeWidth(I) - 12, 20)).Row(2),                                     \
     Box("State", BottomLeft(6, 6, NodeWidth(I) - 12, 34)).Picture("panelFrame").Open(),                \
       Box("Lock", Anchored({0, 0.5f}, {0, 0.5f}, 6, 0, 22, 22)).Picture("lockMark").Hidden(),          \
       Button("Research", Centered(0, 0, NodeWidth(I) - 24, 28)).Literal("")                            \
           .OnClick(&GameManager::PressResearchTechnology, I),                                          \
-      Text("Learning", Fill(), 14).TextColour(Color::White()).Hidden(),                                \
+      Text("Learning", Fill(), 14).Hidden(),                                                           \
     End(),                                                                                             \
     Box("Done", BottomLeft(6, 6, NodeWidth(I) - 12, 34)).Hidden().Open(),                              \
       Box("Mark", Anchored({0, 0.5f}, {0, 0.5f}, 8, 0, 28, 28)).Picture("doneMark"),                   \
       Text("Known", TopLeft(40, 0, NodeWidth(I) - 60, 34), 16).Key("researchDone").TextColour(kGold),   \
     End(),                                                                                             \
-    Text("Needs", TopLeft(56, 28, NodeWidth(I) - 62, 18), 14).Align(TextAlign::Left).NoWrap(),         \
-    Text("Opens", TopLeft(8, 74, NodeWidth(I) - 16, 52), 14).Key("tech" #I "Desc").Align(TextAlign::Left), \
+    Text("Needs", TopLeft(6, 52, NodeWidth(I) - 12, 38), 14).Align(TextAlign::Left),                   \
   End()
 
 constexpr Part kTechTree[] = {
-    Box("TechTreePanel", Centered(0, kPanelLift, kPanelW, kPanelH)).Picture("panelFrame").TakesPointer()
+    Box("TechTreePanel", Centered(0, 0, kPanelW, kPanelH)).Picture("panelFrame").TakesPointer()
         .Bind(&GameManager::TechTreePanel).Hidden().Open(),
       Text("Title", TopLeft(18, 8, 500, 30), 22).Key("techTree").Align(TextAlign::Left).TextColour(kGold),
       Button("Close", TopRight(12, 10, 96, 28)).Key("close").OnClick(&GameManager::PressCloseTechTree),
-      Box("TechsContent", TopLeft(14, 46, kContentW, 3 * kNodeH + 2 * kBandGap))
-          .Bind(&GameManager::TechsContent).Open(),
+      Box("TechsContent", TopLeft(14, kContentY, kContentW, kContentH)).Bind(&GameManager::TechsContent).Open(),
         FERN_TECH_NODE(0), FERN_TECH_NODE(1), FERN_TECH_NODE(2), FERN_TECH_NODE(3), FERN_TECH_NODE(4),
         FERN_TECH_NODE(5), FERN_TECH_NODE(6), FERN_TECH_NODE(7), FERN_TECH_NODE(8),
         FERN_TECH_NODE(9), FERN_TECH_NODE(10), FERN_TECH_NODE(11), FERN_TECH_NODE(12),
       End(),
+      // What the node under the pointer opens (else the research under way).
+      Box("Detail", TopLeft(14, kContentY + kContentH + 8, kContentW, kDetailH)).Colour(kBoxColor).Open(),
+        Text("Text", TopLeft(12, 4, kContentW - 24, kDetailH - 8), 16).Align(TextAlign::Left),
+      End(),
     End(),
     // The discovery, drawn above the tree.
-    Box("NewDiscoveryPanel", Centered(0, kPanelLift, 520, 340)).Picture("panelFrame").TakesPointer()
+    Box("NewDiscoveryPanel", Centered(0, 0, 520, 340)).Picture("panelFrame").TakesPointer()
         .Bind(&GameManager::NewDiscoveryPanel).Hidden().Open(),
-      Text("Heading", TopLeft(18, 10, 484, 32), 22).Key("newDiscovery").TextColour(kGold),
+      // An opaque backing inside the frame, so the tree does not show through; it holds the heading.
+      Box("Backing", Centered(0, 0, 508, 328)).Colour(kBoxColor).Open(),
+        Text("Heading", TopLeft(12, 4, 484, 32), 22).Key("newDiscovery").TextColour(kGold),
+      End(),
       Button("Close", Anchored({0.5f, 0}, {0.5f, 0}, 0, 16, 150, 36)).Key("close")
           .OnClick(&GameManager::CloseDiscoveryPanel),
       Box("Picture", TopLeft(24, 56, 96, 96)).Picture("technology_0"),
@@ -95,6 +100,7 @@ constexpr Part kTechTree[] = {
 
 enum NodeChild : std::size_t { kPicture = 0, kName = 1, kCost = 2, kState = 3, kDone = 4, kNeeds = 5 };
 enum StateChild : std::size_t { kLock = 0, kResearch = 1, kLearning = 2 };
+constexpr std::size_t kDetail = 3;  // the tree's detail strip, after its title, close button and nodes
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
@@ -108,6 +114,28 @@ std::string NeedsLine(int tech) {
   if (row.needsAlternative != kNoTechnology) line += " / " + Localized("tech" + std::to_string(row.needsAlternative));
   return line;
 }
+
+// The detail strip's line for a technology: its name, then what it opens.
+std::string DetailLine(int tech) {
+  const std::string number = std::to_string(tech);
+  std::string line = "<color=#FFD100>";
+  line += Localized("tech" + number);
+  line += "</color>   ";
+  line += Localized("tech" + number + "Desc");
+  return line;
+}
+
+// Shows what a node opens in the tree's detail strip while the pointer is over the node (a press
+// on it does the same, for a touch screen).
+class TechNodeDetail : public ComponentOf<TechNodeDetail> {
+ public:
+  int tech = 0;
+  SceneObject* detail = nullptr;
+
+  void OnPointerEnter(const PointerEvent&) override { Show(); }
+  void OnPointerDown(const PointerEvent&) override { Show(); }
+  void Show() const { SetText(detail, DetailLine(tech)); }
+};
 
 // What one node shows, computed from the hub before it is written.
 struct NodeView {
@@ -140,6 +168,13 @@ NodeView ComputeNode(const GameManager& m, int tech) {
 
 void BuildTechTreePanels(Engine& engine, SceneObject& canvas, GameManager& manager) {
   Build(engine, canvas, manager, kTechTree);
+  for (std::size_t i = 0; i < kTechnologyCount; ++i) {
+    SceneObject* node = ChildAt(manager.TechsContent, i);
+    if (node == nullptr) continue;
+    TechNodeDetail& hover = node->AddComponent<TechNodeDetail>();
+    hover.tech = static_cast<int>(i);
+    hover.detail = ChildAt(manager.TechTreePanel, {kDetail, 0});
+  }
 }
 
 void GameManager::PressTechTree() {
@@ -181,6 +216,9 @@ void GameManager::RefreshTechTreePanel() {
     SetShown(ChildAt(node, kDone), v.unlocked);
     SetText(ChildAt(node, kNeeds), NeedsLine(tech));
   }
+  // Until the pointer rests on a node: what the research under way opens, or the prompt.
+  SetText(ChildAt(TechTreePanel, {kDetail, 0}),
+          IsTechnology(currentTechBeingResearch) ? DetailLine(currentTechBeingResearch) : Localized("chooseResearch"));
 }
 
 void GameManager::PressResearchTechnology(int value) {

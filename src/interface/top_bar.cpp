@@ -4,7 +4,7 @@
 // TopBarInfoPanel's seven items (children 0..6) each hold their text as child 0 and their icon
 // last; item 4 (the people) holds the growth line as child 1. TopBarInfoTechButton: child 0 the
 // "choose a research" words, child 1 the picture of the technology under research, child 2 the
-// turns it still needs, child 3 the button's own icon.
+// turns it still needs, child 3 the button's own icon, child 4 the word after the turns.
 #include <string>
 
 #include "common/engine/engine.h"
@@ -34,11 +34,11 @@ constexpr float kFoodX = 0, kFoodW = 140;
 constexpr float kWoodX = kFoodX + kFoodW + kGap, kResourceW = 88;
 constexpr float kStoneX = kWoodX + kResourceW + kGap;
 constexpr float kIronX = kStoneX + kResourceW + kGap;
-constexpr float kPeopleX = kIronX + kResourceW + kGap, kPeopleW = 262;
+constexpr float kPeopleX = kIronX + kResourceW + kGap, kPeopleW = 300;
 constexpr float kProductionX = kPeopleX + kPeopleW + kGap, kRateW = 78;
 constexpr float kResearchX = kProductionX + kRateW + kGap;
 constexpr float kInfoW = kResearchX + kRateW;
-constexpr float kTechButtonW = 224;
+constexpr float kTechButtonW = 220;
 
 constexpr Part kTopBar[] = {
     Box("TopBar", TopLeft(0, 0, 1280, kBarHeight)).Colour(kBarColor).TakesPointer().Open(),
@@ -79,23 +79,27 @@ constexpr Part kTopBar[] = {
         Text("ChooseResearch", TopLeft(44, 0, kTechButtonW - 48, kItemHeight), 16).Key("chooseResearch")
             .TextColour(kGold),
         Box("Technology", Anchored({0, 0.5f}, {0, 0.5f}, 48, 0, 40, 40)).Picture(nullptr).Hidden(),
-        Text("Turns", TopLeft(96, 0, kTechButtonW - 100, kItemHeight), 20).Align(TextAlign::Left).NoWrap()
-            .Hidden(),
+        Text("Turns", TopLeft(92, 0, 46, kItemHeight), 20).Align(TextAlign::Right).NoWrap().Hidden(),
         Box("Icon", Anchored({0, 0.5f}, {0, 0.5f}, 4, 0, 36, 36)).Picture("techTreeButton"),
+        Text("TurnsWord", TopLeft(144, 0, kTechButtonW - 148, kItemHeight), 16).Key("turns")
+            .Align(TextAlign::Left).NoWrap().Hidden(),
       End(),
     End(),
 };
 
-// Tooltips hang below the bar (the panels' offsets are canvas units, y up).
-constexpr float kTooltipBelowX = 20 * kUnit;
-constexpr float kTooltipBelowY = -40 * kUnit;
+// Tooltips hang below the bar, clear of the pointer. A tooltip panel grows upwards from its
+// offset (canvas units, y up), so the offset is its height and a gap below the pointer; a large
+// one's height depends on its words, and one of three lines fits.
+constexpr float kTooltipRight = 20 * kUnit;
+constexpr float kSmallTooltipBelow = -68 * kUnit;
+constexpr float kLargeTooltipBelow = -140 * kUnit;
 
 void AddSmallTooltip(SceneObject* item, int number) {
   if (item == nullptr) return;
   TooltipSmall& tip = item->AddComponent<TooltipSmall>();
   tip.tooltipNumber = number;
-  tip.distanceX = kTooltipBelowX;
-  tip.distanceY = kTooltipBelowY;
+  tip.distanceX = kTooltipRight;
+  tip.distanceY = kSmallTooltipBelow;
 }
 
 void AddLargeTooltip(SceneObject* item, GameManager& manager, int number) {
@@ -103,8 +107,8 @@ void AddLargeTooltip(SceneObject* item, GameManager& manager, int number) {
   TooltipLarge& tip = item->AddComponent<TooltipLarge>();
   tip.tooltip = manager.TooltipLarge;
   tip.tooltipNumber = number;
-  tip.distanceX = kTooltipBelowX;
-  tip.distanceY = kTooltipBelowY;
+  tip.distanceX = kTooltipRight;
+  tip.distanceY = kLargeTooltipBelow;
 }
 
 // The large tooltips of the bar: production, research and the tech tree.
@@ -183,6 +187,7 @@ void GameManager::RefreshTopBarInfo() {
   SetShown(ChildAt(button, 0), !v.researching);
   SetShown(ChildAt(button, 1), v.researching);
   SetShown(ChildAt(button, 2), v.researching);
+  SetShown(ChildAt(button, 4), v.researching);
   if (v.researching) {
     SetImage(ChildAt(button, 1), TableSprite(technologiesSprites, v.technology));
     SetText(ChildAt(button, 2), v.turns);

@@ -1,8 +1,10 @@
 // The camp's top bar, build panel, tech tree, discovery panel, cheat panel and tutorial pages drawn
 // by the real renderer at 1280 x 720 and at the smallest supported screen, 1024 x 768: each opened
-// through its own handler, and each panel with everything shown in it inside the screen.
+// through its own handler (the bar's tooltips by the pointer), and each panel with everything shown
+// in it inside the screen.
 // With FERN_PANEL_SHOT=/path/prefix a frame per panel and size is also saved
-// (prefix-1280-build.png, ...), for a person to look at.
+// (prefix-1280-build.png, ...), for a person to look at; FERN_PANEL_LANGUAGE=<LanguageCode> draws
+// them in another language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,6 +54,18 @@ void CollectOutside(const SceneObject& object, int width, int height, std::vecto
   for (std::size_t i = 0; i < object.childCount(); ++i) CollectOutside(object.child(i), width, height, outside);
 }
 
+// The pointer moves over the middle of an interface element (as the mouse does).
+void PointerTo(SceneObject* element) {
+  const auto* rect = element != nullptr ? element->GetComponent<RectTransform>() : nullptr;
+  if (rect == nullptr) return;
+  const UiRect r = rect->screenRect();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = static_cast<Sint32>(r.x + r.w / 2);
+  e.motion.y = static_cast<Sint32>(r.y + r.h / 2);
+  SDL_PushEvent(&e);
+}
+
 struct Shot {
   const char* name;
   std::function<SceneObject*(GameManager&, MapGenerator&)> open;  // opens the panel, returns it
@@ -80,6 +94,7 @@ void ShootEverySize(int width, int height) {
     KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
     engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
     SelectSlotForDirectStart(files);
+    if (const char* language = std::getenv("FERN_PANEL_LANGUAGE")) files.SaveInt("settings.txt", "language", std::atoi(language));
     RegisterGameplayScene(engine);
     engine.LoadScene(kGameplaySceneName);
     engine.RunFrames(3 * kFramesPerSecond + 12);  // the fade is over and the first page is open
@@ -103,12 +118,25 @@ void ShootEverySize(int width, int height) {
         {"tutorial", [](GameManager& m, MapGenerator&) { return m.TutorialIntro; }},
         {"topbar",
          [](GameManager& m, MapGenerator&) {
-           m.PressNextTutorial(6);
-           m.ClosePanelWithAnimationScale(m.TutorialIntro);
+           m.PressNextTutorial(0);
+           m.PressNextTutorial(1);
            return m.TopBarInfoPanel != nullptr ? m.TopBarInfoPanel->parent() : nullptr;
+         }},
+        // The bar's tooltips hang below it.
+        {"tooltip",
+         [](GameManager& m, MapGenerator&) {
+           m.ClosePanelWithAnimationScale(m.Tutorial2);
+           PointerTo(ChildAt(m.TopBarInfoPanel, 0));
+           return m.TooltipSmall;
+         }},
+        {"tooltip-large",
+         [](GameManager& m, MapGenerator&) {
+           PointerTo(ChildAt(m.TopBarInfoPanel, 6));
+           return m.TooltipLarge;
          }},
         {"build",
          [](GameManager& m, MapGenerator& g) {
+           PointerTo(m.CharacterPanel);
            const auto groups = g.ReturnListOfPlayerCharacterGroups();
            if (!groups.empty()) g.DoPlayerActions(groups.front()->myPoint);
            m.PressBuildButton();

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/engine/pointer_system.h"
+#include "common/engine/ui/rect_transform.h"
+#include "common/engine/ui/ui_system.h"
 #include "interface/camp_panels_world.h"
 #include "settlement/camp_tables.h"
 
@@ -16,6 +19,7 @@ using testing::CampPanelsWorld;
 using testing::Click;
 using testing::CostsOf;
 using testing::ImageColourOf;
+using testing::PlayScene;
 using testing::Shown;
 using testing::TextOf;
 
@@ -187,6 +191,33 @@ TEST_F(TechTree, OpeningAndClosing) {
   m().ButtonResearchTech->SetActive(true);
   Click(m().ButtonResearchTech);
   EXPECT_TRUE(Shown(m().TechTreePanel));
+}
+
+// The strip under the nodes tells what the node under the pointer opens, and else what the research
+// under way opens.
+TEST(TechTreeDetail, TheStripFollowsThePointer) {
+  PlayScene play(5);
+  play.engine().InstallSystem<PointerSystem>();
+  play.engine().InstallSystem<UiSystem>();
+  play.files().SaveBool("settings.txt", "hasTutorialTooltips", false);
+  play.StartNewGame(MapSize::Small);
+  for (const char* key : {"tech2", "tech2Desc", "tech5", "tech5Desc", "chooseResearch"})
+    LocalizationManager::instance->localizedText[key] = std::string("{") + key + "}";
+  GameManager& m = play.manager();
+  SceneObject* strip = ChildAt(m.TechTreePanel, {3, 0});
+  m.PressTechTree();
+  play.AdvanceFrames(12);
+  EXPECT_EQ(TextOf(strip), "{chooseResearch}");
+
+  ForceUiLayout(play.engine());
+  const UiRect node = ChildAt(m.TechsContent, 5)->GetComponent<RectTransform>()->screenRect();
+  play.game().platform().QueueMouseMove({node.x + node.w / 2, node.y + 8});
+  play.AdvanceFrames(1);
+  EXPECT_EQ(TextOf(strip), "<color=#FFD100>{tech5}</color>   {tech5Desc}");
+
+  m.currentTechBeingResearch = 2;
+  m.RefreshTechTreePanel();
+  EXPECT_EQ(TextOf(strip), "<color=#FFD100>{tech2}</color>   {tech2Desc}");
 }
 
 }  // namespace
