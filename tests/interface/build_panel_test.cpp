@@ -183,6 +183,7 @@ TEST_F(BuildPanel, ACellThatNoLongerQualifiesIsRefusedAndChargesNothing) {
     std::function<void(CampPanelsWorld&)> change;
   };
   const std::vector<Case> cases = {
+      {"a ford", [](CampPanelsWorld& w) { w.Cell(kSpot).IsRiver = w.Cell(kSpot).IsRiverPassage = true; }},
       {"a forest", [](CampPanelsWorld& w) { w.Cell(kSpot).typeOfTile = Code(CellTileType::ForestTypeA); }},
       {"a building", [](CampPanelsWorld& w) { w.generator().PlaceBuildSlot(1, kSpot, 40); }},
       {"another group", [](CampPanelsWorld& w) { w.Make(GroupMade::Survivors, kSpot); }},
