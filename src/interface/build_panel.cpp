@@ -113,6 +113,8 @@ void GameManager::PressBuildButton() {
     ClosePanelWithAnimationScale(InfoBuildingPanel);
     HideSelectionMarkOf(auxCurrentLocation);
   }
+  // One large panel at a time.
+  if (IsShown(TechTreePanel)) ClosePanelWithAnimationScale(TechTreePanel);
 }
 
 void GameManager::ClosePrimitiveBuildPanel() {

@@ -99,9 +99,9 @@ constexpr auto kConstructionNotice =
 
 // One upgrade offer: its title, its price, the control that starts it (its turns on it), and the
 // status shown instead of price and control while the house's job runs.
-constexpr auto Offer(const char* titleKey, Handler start, HandlerWithArgument startLevel, int level) {
-  Part control = Button("Start", TopRight(4, 5, 92, 36));
-  control = start != nullptr ? control.OnClick(start) : control.OnClick(startLevel, level);
+constexpr Part OfferControl() { return Button("Start", TopRight(4, 5, 92, 36)); }
+// (The control comes made: a member pointer cannot be compared in a constant expression.)
+constexpr auto Offer(const char* titleKey, Part control) {
   return Parts(
       Box("Offer", TopLeft(0, 0, 432, 46)).Colour(kBoxColor).Hidden().Open(),
         Text("Title", TopLeft(8, 0, 110, 46), 15).Align(TextAlign::Left).Key(titleKey),
@@ -127,10 +127,10 @@ constexpr auto kHousesPanel = Join(
           Text("Bonuses", TopLeft(116, 96, 330, 40), 14).Align(TextAlign::Left).TextColour(kGold),
           Text("UpgradesHeading", TopLeft(14, 140, 300, 22), 18).Align(TextAlign::Left).Key("upgrades"),
           Box("Offers", TopLeft(14, 166, 432, 96)).Column(4).Open()),
-    Offer("upgradeToHouse1", nullptr, &GameManager::PressUpgradeHouse, 1),
-    Offer("upgradeToHouse2", nullptr, &GameManager::PressUpgradeHouse, 2),
-    Offer("upgradeToHouse3", nullptr, &GameManager::PressUpgradeHouse, 3),
-    Offer("upgradeFireplace", &GameManager::PressUpgradeFireplace, nullptr, 0),
+    Offer("upgradeToHouse1", OfferControl().OnClick(&GameManager::PressUpgradeHouse, 1)),
+    Offer("upgradeToHouse2", OfferControl().OnClick(&GameManager::PressUpgradeHouse, 2)),
+    Offer("upgradeToHouse3", OfferControl().OnClick(&GameManager::PressUpgradeHouse, 3)),
+    Offer("upgradeFireplace", OfferControl().OnClick(&GameManager::PressUpgradeFireplace)),
     Parts(
           End(),
           Button("Evacuate", TopLeft(14, 300, 150, 36)).Key("evacuate").Bind(&GameManager::HousePanelButtonEvacuate)
@@ -358,7 +358,11 @@ void GameManager::RefreshInfoBuildingPanel(HexPoint thisPoint) {
   auxCurrentLocation = &building->object();
   for (Location* playerLocation : generator->listOfPlayerLocations) HideSelectionMark(playerLocation);
   SetShown(building->SelectedEffect, true);
-  if (!IsShown(InfoBuildingPanel)) OpenPanelWithAnimationScale(InfoBuildingPanel);
+  if (!IsShown(InfoBuildingPanel)) {
+    // One large panel at a time: the tech tree gives way to the building it would cover.
+    if (IsShown(TechTreePanel)) ClosePanelWithAnimationScale(TechTreePanel);
+    OpenPanelWithAnimationScale(InfoBuildingPanel);
+  }
 
   const BuildingPanelView view = ComputeBuildingPanel(*this, *building);
   switch (view.subPanel) {

@@ -18,6 +18,7 @@
 #include "interface/camp_panels_view.h"
 #include "interface/game_manager.h"
 #include "interface/panel_kit.h"
+#include "settlement/location.h"
 #include "settlement/camp_tables.h"
 #include "world/map_generator.h"
 
@@ -179,6 +180,12 @@ void BuildTechTreePanels(Engine& engine, SceneObject& canvas, GameManager& manag
 
 void GameManager::PressTechTree() {
   GameManager::PlaySound(soundClick);
+  // One large panel at a time: the building and build panels give way to the tree.
+  if (IsShown(InfoBuildingPanel)) {
+    ClosePanelWithAnimationScale(InfoBuildingPanel);
+    if (Location* shown = CurrentLocation()) SetShown(shown->SelectedEffect, false);
+  }
+  if (IsShown(BuildPrimitivePanel)) ClosePanelWithAnimationScale(BuildPrimitivePanel);
   OpenPanelWithAnimationScale(TechTreePanel);
   RefreshTechTreePanel();
   SetShown(ButtonResearchTech, false);

@@ -220,5 +220,30 @@ TEST(TechTreeDetail, TheStripFollowsThePointer) {
   EXPECT_EQ(TextOf(strip), "<color=#FFD100>{tech2}</color>   {tech2Desc}");
 }
 
+// The tree and a building's panel would cover each other: opening one puts the other away.
+TEST_F(TechTree, ItAndTheBuildingPanelsAreNeverOpenTogether) {
+  m().RefreshInfoBuildingPanel(world.Cave().myPoint);
+  world.Settle();
+  ASSERT_TRUE(Shown(m().InfoBuildingPanel));
+  Open();
+  EXPECT_TRUE(Shown(m().TechTreePanel));
+  EXPECT_FALSE(Shown(m().InfoBuildingPanel));
+  EXPECT_FALSE(Shown(world.Cave().SelectedEffect));
+
+  m().RefreshInfoBuildingPanel(world.Cave().myPoint);
+  world.Settle();
+  EXPECT_TRUE(Shown(m().InfoBuildingPanel));
+  EXPECT_FALSE(Shown(m().TechTreePanel));
+
+  Open();
+  world.SelectBandAt(kSpot);
+  m().PressBuildButton();
+  world.Settle();
+  EXPECT_TRUE(Shown(m().BuildPrimitivePanel));
+  EXPECT_FALSE(Shown(m().TechTreePanel));
+  Open();
+  EXPECT_FALSE(Shown(m().BuildPrimitivePanel));
+}
+
 }  // namespace
 }  // namespace fern
