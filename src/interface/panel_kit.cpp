@@ -201,6 +201,11 @@ void SetInteractable(SceneObject* object, bool interactable) {
   if (auto* button = object->GetComponent<::fern::Button>()) button->interactable = interactable;
 }
 
+void SetInputText(SceneObject* object, const std::string& text) {
+  if (object == nullptr) return;
+  if (auto* field = object->GetComponent<InputField>()) field->SetText(text);
+}
+
 void ApplyCostRow(SceneObject* row, const int price[4], const int stock[4]) {
   for (std::size_t k = 0; k < 4; ++k) {
     SceneObject* entry = ChildAt(row, k);

@@ -185,6 +185,7 @@ void SetImage(SceneObject* object, const Sprite& sprite);          // its UiImag
 void SetImageColour(SceneObject* object, Color colour);            // its UiImage's tint
 void SetFill(SceneObject* object, float amount);                   // its UiImage's fill, 0..1
 void SetInteractable(SceneObject* object, bool interactable);      // its Button
+void SetInputText(SceneObject* object, const std::string& text);   // its InputField, no handler run
 // A cost row of four entries: the price shown against the stock (a cost below 1 hidden, white
 // when the stock covers it, red when not).
 void ApplyCostRow(SceneObject* row, const int price[4], const int stock[4]);
