@@ -130,6 +130,11 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
     RowLayout& layout = o.AddComponent<RowLayout>();
     layout.axis = part.row ? LayoutAxis::Horizontal : LayoutAxis::Vertical;
     layout.spacing = part.spacing * kUnit;
+    if (part.fit) {
+      const float inside = part.padding * kUnit;
+      layout.padding = {inside, inside, inside, inside};
+      (part.row ? layout.fitWidth : layout.fitHeight) = true;
+    }
   }
   if (part.tooltipNumber >= 0) {
     TooltipLarge& tip = o.AddComponent<TooltipLarge>();
