@@ -72,7 +72,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool isFollowCamera = false;
   int language = Code(LanguageCode::English);
   bool canPassTurnByAutoTurn = false;  // the auto-turn option
-  bool showBuildingsInfo = false;
+  bool showBuildingsInfo = true;  // every building's kind-and-health display (not stored)
 
   // Stocks and growth.
   int currentFood = 0;
