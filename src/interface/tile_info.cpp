@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/engine/engine.h"
+#include "common/engine/pointer_system.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_catalog.h"
 #include "common/engine/sprite_renderer.h"
@@ -16,6 +17,7 @@
 #include "frontend/localization_manager.h"
 #include "interface/game_manager.h"
 #include "interface/panel_kit.h"
+#include "interface/tooltips.h"
 #include "settlement/location.h"
 #include "world/cell_input.h"
 #include "world/dead_dinosaur_script.h"
@@ -153,8 +155,11 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
     EntryWriter::Icon(entry, SpriteOf(stone));
     EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
   }
+  // A cell that holds a building is not open ground: a farm has its own entry, the others none (the
+  // building's hover label names it).
   const bool plain = typeOfTile == Code(CellTileType::NormalGround) || typeOfTile == Code(CellTileType::AncientForest);
-  if (plain && !IsRiver && !IsRiverPassage && !HasFish && !site && !meat && farm == nullptr) {
+  const bool building = world.HasAnyLocation(myPoint);
+  if (plain && !IsRiver && !IsRiverPassage && !HasFish && !site && !meat && !building) {
     EntryWriter::Icon(write.Show(kGround), GroundLayerRenderer(CellGroundLayer::BaseGround).sprite);
   }
   if (IsRiverPassage && !HasFish) EntryWriter::Icon(write.Show(kFord), GroundLayerRenderer(CellGroundLayer::River).sprite);
@@ -170,6 +175,26 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
     EntryWriter::Icon(entry, GroundLayerRenderer(CellGroundLayer::Overlay).sprite);
     EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
   }
+}
+
+namespace {
+
+// The pointer rests on a shown gathering button (or on something inside it).
+bool PointerOnGatheringTooltip(const Engine& engine) {
+  const auto* ui = engine.FindSystem<UiSystem>();
+  for (SceneObject* o = ui != nullptr ? ui->hoveredObject() : nullptr; o != nullptr; o = o->parent())
+    if (const auto* tip = o->GetComponent<TooltipLarge>())
+      return o->activeInHierarchy() && TooltipShowsTheGroupsCell(tip->tooltipNumber);
+  return false;
+}
+
+}  // namespace
+
+void GameManager::HideTileInfoOnRelease() {
+  if (!panel::IsShown(InfoTile)) return;
+  if (!SamplePointer(engine().input()).up[static_cast<int>(PointerButton::Left)]) return;
+  if (PointerOnGatheringTooltip(engine())) return;
+  InfoTile->SetActive(false);
 }
 
 namespace {
