@@ -98,7 +98,8 @@ void GameManager::Created() {
   gamePace = chosen.gamePace;
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
 
-  // 7. The technology and cost tables for gamePace come with the settlement.
+  // 7. The technology and cost tables for the pace just read.
+  SetConstructionCosts();
 
   // 8. The options.
   LoadOrWriteDefault(settings, defaults, "showGrids", showGrids);

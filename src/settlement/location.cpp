@@ -108,6 +108,11 @@ Routine Location::SetLateLocationHealthAndType() {
   RefreshLocationHealth();
 }
 
+void Location::SetLateLocationHealthAndTypeForLoad() {
+  SetActiveIfAny(locationTypeAndHealthDisplay, false);
+  StartCoroutine("SetLateLocationHealthAndType", SetLateLocationHealthAndType());
+}
+
 void Location::RefreshLocationHealth() {
   const bool shown = manager && manager->showBuildingsInfo;
   if (!locationTypeAndHealthDisplay) return;

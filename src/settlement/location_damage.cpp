@@ -1,4 +1,4 @@
-// What dinosaurs do to buildings, and the farm's harvest.
+// What dinosaurs do to buildings, and the farm's growth and harvest.
 #include <algorithm>
 
 #include "common/engine/scene_object.h"
@@ -25,6 +25,9 @@ float DinosaurDamage(const Location& building) {
   }
   return 30.0f;
 }
+
+constexpr float kRipeFarm = 100.0f;  // percent of growth
+constexpr int kRipeFarmFood = 100;
 
 void SetSprite(SceneObject* object, Sprite sprite) {
   if (object == nullptr) return;
@@ -54,13 +57,17 @@ void Location::DamageByHerbivoreDinosaur() {
       manager->SetNotificationLostPop(this, 1);
       manager->RefreshTopBarInfo();
     }
-  } else if (IsWatchTower() && IsBuildingDamaged() && generator != nullptr) {
-    generator->SetLineOfSightForThisLocation(this);  // a broken tower sees nothing
   }
+  // A broken home or tower sees nothing: its sight is recomputed (and so cleared) as soon as it
+  // is damaged, whether or not anybody was lost.
+  if ((IsHousing() || IsWatchTower()) && IsBuildingDamaged() && generator != nullptr)
+    generator->SetLineOfSightForThisLocation(this);
   RefreshLocationHealth();
 }
 
 int Location::GatherFoodFromFarm(int valueFoodGathered) {
+  // A farm that is not ripe has nothing to give; taking from it must not reset its growth.
+  if (locationActionPercentage < kRipeFarm) return 0;
   int taken = valueFoodGathered;
   if (foodToGather > valueFoodGathered) {
     foodToGather -= valueFoodGathered;
@@ -73,9 +80,22 @@ int Location::GatherFoodFromFarm(int valueFoodGathered) {
   return taken;
 }
 
+void Location::IncrementFarm() {
+  // A damaged farm keeps its growth and goes on from there once repaired. Only the turn that
+  // ripens the farm fills it: a ripe farm already partly harvested is not filled again.
+  if (!IsBuildingDamaged() && locationActionPercentage < kRipeFarm) {
+    locationActionPercentage += GetCurrentFarmIncrementValue();
+    if (locationActionPercentage >= kRipeFarm) {
+      locationActionPercentage = kRipeFarm;
+      foodToGather = kRipeFarmFood;
+    }
+  }
+  RefreshFarm();
+}
+
 void Location::RefreshFarm() {
   if (generator == nullptr) return;
-  SetSprite(farm, TableSprite(generator->farmSprites, locationActionPercentage < 100.0f ? 0 : 1));
+  SetSprite(farm, TableSprite(generator->farmSprites, locationActionPercentage < kRipeFarm ? 0 : 1));
 }
 
 }  // namespace fern
