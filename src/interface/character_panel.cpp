@@ -73,9 +73,7 @@ GameManager::OfferedActions GameManager::GetOfferedActions(const CharacterObject
   offer.gather = people && ripeBush;
   offer.wood = survivor && generator->IsCurrentPositionForestThatCanBeChopped(group);
   offer.fishing = survivor && generator->HasRiverFishNearby(at);
-  offer.build = people &&
-                (tile == Code(CellTileType::NormalGround) || tile == Code(CellTileType::AncientForest)) &&
-                !generator->HasAnyLocation(at) && !cell->IsRoad && !generator->IsAnEndPoint(at);
+  offer.build = generator->CanBuildHere(group);  // the one rule the build panel's accept asks too
   // Catapults and tamed dinosaurs dig nothing (their mining total is 0), so they are not offered
   // mining on stone either.
   offer.mining = (people && tech(kTechClearing) && cell->IsStone) ||
