@@ -229,6 +229,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   int GetXPFactor() const { return XPFactor; }
   std::vector<int>& GetWeaponsAndTools() { return listOfWeaponsTools; }
   std::vector<int>& GetPerkList() { return perks; }
+  const std::vector<int>& GetPerkList() const { return perks; }
   void SetNumberInGrid(int value) { numberInGrid = value; }
 
   // Display (groups/group_display.cpp). Each operation only switches sub-objects and sets

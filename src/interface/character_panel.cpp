@@ -1,17 +1,17 @@
 // The character panel: the selected player group drawn whole from its state every time it is
 // shown (portrait, name, health, experience, action points, perks, weapon and skills or the
-// population's numbers) and the action buttons its cell allows. What each button does lives in
-// interface/map_actions.cpp; the panel's objects are built by interface/character_panel_view.cpp.
+// population's numbers) and the action buttons its cell allows: a view computed from the state,
+// then applied to the panel. What each button does lives in interface/map_actions.cpp; the panel's
+// objects are declared in interface/character_panel_view.cpp.
 #include <string>
 
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/image.h"
-#include "common/engine/ui/input_field.h"
-#include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "groups/dinosaur_kind.h"
+#include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
+#include "interface/panel_kit.h"
 #include "interface/tooltips.h"
 #include "settlement/location.h"
 #include "world/cell_tile_type.h"
@@ -22,17 +22,8 @@ namespace fern {
 
 namespace {
 
-
-SceneObject* ChildOf(SceneObject* o, std::size_t index) {
-  return o != nullptr && index < o->childCount() ? &o->child(index) : nullptr;
-}
-
-void SetText(SceneObject* o, const std::string& text) {
-  if (o == nullptr) return;
-  if (auto* t = o->GetComponent<UiText>()) t->text = text;
-}
-
-UiImage* ImageOf(SceneObject* o) { return o != nullptr ? o->GetComponent<UiImage>() : nullptr; }
+// The reach a catapult's panel shows.
+constexpr int kCatapultRange = 5;
 
 bool IsRipeBush(const WalkableCell& cell) {
   return cell.typeOfTile == Code(CellTileType::FruitBushes) && cell.usefullValue == 0;
@@ -82,9 +73,7 @@ GameManager::OfferedActions GameManager::GetOfferedActions(const CharacterObject
   offer.gather = people && ripeBush;
   offer.wood = survivor && generator->IsCurrentPositionForestThatCanBeChopped(group);
   offer.fishing = survivor && generator->HasRiverFishNearby(at);
-  offer.build = people &&
-                (tile == Code(CellTileType::NormalGround) || tile == Code(CellTileType::AncientForest)) &&
-                !generator->HasAnyLocation(at) && !cell->IsRoad && !generator->IsAnEndPoint(at);
+  offer.build = generator->CanBuildHere(group);  // the one rule the build panel's accept asks too
   // Catapults and tamed dinosaurs dig nothing (their mining total is 0), so they are not offered
   // mining on stone either.
   offer.mining = (people && tech(kTechClearing) && cell->IsStone) ||
@@ -105,103 +94,107 @@ GameManager::OfferedActions GameManager::GetOfferedActions(const CharacterObject
   return offer;
 }
 
+CharacterPanelView ComputeCharacterPanelView(const GameManager& hub, const CharacterObject& group) {
+  CharacterPanelView view;
+  const GroupKind kind = group.GetGroupKind();
+  const auto known = [&](int tech) {
+    return tech < static_cast<int>(hub.technologies.size()) && hub.technologies[tech].wasUnlocked;
+  };
+  view.portrait = TableSprite(hub.charactersUISprites, PortraitIndex(group));
+  view.name = group.unitName;
+
+  // Health, and the experience towards the next level.
+  const int maxHealth = group.GetMaxHealth();
+  const int health = group.currentHealth;
+  view.healthFill = maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth) : 0.0f;
+  view.healthColour = GameManager::HealthBarColor(health, maxHealth);
+  const int shownMax = kind == GroupKind::PopulationGroup ? health : maxHealth;
+  view.healthText = std::to_string(health) + " / " + std::to_string(shownMax);
+  const int needed = group.GetXPFactor() + 10 * group.currentLevel;
+  view.experienceFill = needed != 0 ? static_cast<float>(group.xp) / static_cast<float>(needed) : 0.0f;
+  view.levelUpShown = group.unspendedLevelPoint > 0;
+  view.actionPoints = std::to_string(group.actionPoints);
+  view.perks = group.GetPerkList();
+
+  if (kind == GroupKind::PopulationGroup) {
+    view.population = true;
+    view.populationSize = std::to_string(group.currentPop);
+    const int starveIn = group.movingPopStarveIn;
+    view.starvesIn = std::to_string(starveIn) + " " + Localized(starveIn > 1 ? "turns" : "turn");
+  } else {
+    if (kind == GroupKind::Catapult) {
+      view.weaponIcon = TableSprite(hub.WeaponsUISprites, 11);
+      view.rangeShown = true;
+      view.range = std::to_string(kCatapultRange);
+    } else if (kind == GroupKind::TamedDinosaur) {
+      view.weaponIcon = TableSprite(hub.WeaponsUISprites, 12);
+    } else {
+      view.weaponIcon = hub.GetImageOfTheWeaponUsing(group.Id_WeaponUsing);
+      view.rangeShown = group.HasRangedWeapon();
+      if (view.rangeShown) view.range = std::to_string(group.GetRangeFromWeapon());
+    }
+    const int totals[6] = {group.GetTotalFightingSkill(), group.GetTotalHuntingSkill(),
+                           group.GetTotalFishingSkill(),  group.GetTotalLumbererSkill(),
+                           group.GetTotalMinerSkill(),    group.GetMaxGather4TUrn()};
+    for (int i = 0; i < 6; ++i) view.totals[i] = std::to_string(totals[i]);
+    view.miningShown = known(kTechClearing);
+    view.weaponArrowsShown = kind == GroupKind::SurvivorGroup;
+  }
+  view.offered = hub.GetOfferedActions(group);
+  return view;
+}
+
+void ApplyCharacterPanelView(GameManager& hub, const CharacterPanelView& view) {
+  using namespace panel;
+  SetImage(hub.CharacterIcon, view.portrait);
+  SetInputText(hub.CharacterName, view.name);
+  SetFill(ChildAt(hub.CharacterHealth, 0), view.healthFill);
+  SetImageColour(ChildAt(hub.CharacterHealth, 0), view.healthColour);
+  SetText(ChildAt(hub.CharacterHealth, 1), view.healthText);
+  SetFill(hub.CharacterXpShow, view.experienceFill);
+  SetShown(ChildAt(hub.CharacterPanel, 5), view.levelUpShown);
+  SetText(ChildAt(hub.CharacterActionPoints, 0), view.actionPoints);
+
+  // Perks: one icon per perk, in the group's order; the rest hidden.
+  for (std::size_t i = 0; SceneObject* icon = ChildAt(hub.CharacterPerkContent, i); ++i) {
+    const bool shown = i < view.perks.size();
+    SetShown(icon, shown);
+    if (!shown) continue;
+    SetImage(ChildAt(icon, 1), TableSprite(hub.perkSprites, view.perks[i]));
+    if (auto* perk = icon->GetComponent<PerkScript>()) perk->perkIndexHere = view.perks[i];
+  }
+
+  SetShown(hub.CharacterWeaponAndStats, !view.population);
+  SetShown(hub.CharacterPopStats, view.population);
+  if (view.population) {
+    SetText(ChildAt(hub.CharacterPopStats, {1, 0}), view.populationSize);
+    SetText(ChildAt(hub.CharacterPopStats, {2, 0}), view.starvesIn);
+  } else {
+    SceneObject* weapon = ChildAt(hub.CharacterWeaponAndStats, 0);
+    SetImage(ChildAt(weapon, 2), view.weaponIcon);
+    SetShown(ChildAt(weapon, 3), view.rangeShown);
+    if (view.rangeShown) SetText(ChildAt(weapon, {3, 0}), view.range);
+    for (std::size_t i = 0; i < view.totals.size(); ++i)
+      SetText(ChildAt(hub.CharacterWeaponAndStats, {1 + i, 0}), view.totals[i]);
+    SetShown(ChildAt(hub.CharacterWeaponAndStats, 5), view.miningShown);
+    SetShown(ChildAt(hub.CharacterWeaponAndStats, 7), view.weaponArrowsShown);
+    SetShown(ChildAt(hub.CharacterWeaponAndStats, 8), view.weaponArrowsShown);
+  }
+
+  for (const CharacterActionButton& action : CharacterActionButtons())
+    SetShown(hub.*action.field, view.offered.*action.offered);
+}
+
 void GameManager::ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGroup) {
   if (thisCharacterGroup == nullptr) return;
   auto* group = thisCharacterGroup->GetComponent<CharacterObject>();
   if (group == nullptr) return;
-  const GroupKind kind = group->GetGroupKind();
-
   SetActiveIfAny(CharacterDisbandPanelQuestion, false);
   group->RefreshActionPointsUI();
   if (generator != nullptr) generator->SetPossibleMovePoints(group);
   SetActiveIfAny(CharacterPanel, true);
-
-  if (UiImage* icon = ImageOf(CharacterIcon)) icon->sprite = TableSprite(charactersUISprites, PortraitIndex(*group));
-  if (CharacterName != nullptr)
-    if (auto* field = CharacterName->GetComponent<InputField>()) field->SetText(group->unitName);
+  ApplyCharacterPanelView(*this, ComputeCharacterPanelView(*this, *group));
   isNameEditing = false;
-
-  // Health, and the experience towards the next level.
-  const int maxHealth = group->GetMaxHealth();
-  const int health = group->currentHealth;
-  if (UiImage* bar = ImageOf(ChildOf(CharacterHealth, 0))) {
-    bar->fillAmount = maxHealth > 0 ? static_cast<float>(health) / static_cast<float>(maxHealth) : 0.0f;
-    bar->color = HealthBarColor(health, maxHealth);
-  }
-  const int shownMax = kind == GroupKind::PopulationGroup ? health : maxHealth;
-  SetText(ChildOf(CharacterHealth, 1), std::to_string(health) + " / " + std::to_string(shownMax));
-  if (UiImage* xpBar = ImageOf(CharacterXpShow)) {
-    const int needed = group->GetXPFactor() + 10 * group->currentLevel;
-    xpBar->fillAmount = needed != 0 ? static_cast<float>(group->xp) / static_cast<float>(needed) : 0.0f;
-  }
-  SetActiveIfAny(ChildOf(CharacterPanel, 5), group->unspendedLevelPoint > 0);
-  SetText(ChildOf(CharacterActionPoints, 0), std::to_string(group->actionPoints));
-
-  // Perks: one icon per perk, in the group's order.
-  if (CharacterPerkContent != nullptr) {
-    for (std::size_t i = 0; i < CharacterPerkContent->childCount(); ++i) CharacterPerkContent->child(i).SetActive(false);
-    const std::vector<int>& perks = group->GetPerkList();
-    for (std::size_t i = 0; i < perks.size() && i < CharacterPerkContent->childCount(); ++i) {
-      SceneObject& icon = CharacterPerkContent->child(i);
-      icon.SetActive(true);
-      if (UiImage* picture = ImageOf(ChildOf(&icon, 1))) picture->sprite = TableSprite(perkSprites, perks[i]);
-      if (auto* perk = icon.GetComponent<PerkScript>()) perk->perkIndexHere = perks[i];
-    }
-  }
-
-  if (kind == GroupKind::PopulationGroup) {
-    SetActiveIfAny(CharacterWeaponAndStats, false);
-    SetActiveIfAny(CharacterPopStats, true);
-    SetText(ChildOf(ChildOf(CharacterPopStats, 1), 0), std::to_string(group->currentPop));
-    const int starveIn = group->movingPopStarveIn;
-    SetText(ChildOf(ChildOf(CharacterPopStats, 2), 0),
-            std::to_string(starveIn) + " " + Localized(starveIn > 1 ? "turns" : "turn"));
-  } else {
-    SetActiveIfAny(CharacterWeaponAndStats, true);
-    SetActiveIfAny(CharacterPopStats, false);
-    SceneObject* weaponItem = ChildOf(CharacterWeaponAndStats, 0);
-    SceneObject* rangeBox = ChildOf(weaponItem, 3);
-    Sprite weaponIcon;
-    if (kind == GroupKind::Catapult) {
-      weaponIcon = TableSprite(WeaponsUISprites, 11);
-      SetActiveIfAny(rangeBox, true);
-      SetText(ChildOf(rangeBox, 0), "5");
-    } else if (kind == GroupKind::TamedDinosaur) {
-      weaponIcon = TableSprite(WeaponsUISprites, 12);
-      SetActiveIfAny(rangeBox, false);
-    } else {
-      weaponIcon = GetImageOfTheWeaponUsing(group->Id_WeaponUsing);
-      const bool ranged = group->HasRangedWeapon();
-      SetActiveIfAny(rangeBox, ranged);
-      if (ranged) SetText(ChildOf(rangeBox, 0), std::to_string(group->GetRangeFromWeapon()));
-    }
-    if (UiImage* icon = ImageOf(ChildOf(weaponItem, 2))) icon->sprite = weaponIcon;
-
-    const int totals[6] = {group->GetTotalFightingSkill(), group->GetTotalHuntingSkill(),
-                           group->GetTotalFishingSkill(),  group->GetTotalLumbererSkill(),
-                           group->GetTotalMinerSkill(),    group->GetMaxGather4TUrn()};
-    for (int i = 0; i < 6; ++i) SetText(ChildOf(ChildOf(CharacterWeaponAndStats, 1 + i), 0), std::to_string(totals[i]));
-    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 5),
-                   technologies.size() > kTechClearing && technologies[kTechClearing].wasUnlocked);
-    const bool survivor = kind == GroupKind::SurvivorGroup;
-    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 7), survivor);
-    SetActiveIfAny(ChildOf(CharacterWeaponAndStats, 8), survivor);
-  }
-
-  const OfferedActions offer = GetOfferedActions(*group);
-  SetActiveIfAny(Button_Gather, offer.gather);
-  SetActiveIfAny(Button_Wood, offer.wood);
-  SetActiveIfAny(Button_Fishing, offer.fishing);
-  SetActiveIfAny(Button_Build, offer.build);
-  SetActiveIfAny(Button_Mining, offer.mining);
-  SetActiveIfAny(Button_CollectMeat, offer.collectMeat);
-  SetActiveIfAny(Button_Farming, offer.farming);
-  SetActiveIfAny(Button_Intimidate, offer.intimidate);
-  SetActiveIfAny(Button_RemoveHighVegetation, offer.removeVegetation);
-  SetActiveIfAny(Button_EnterHouse, offer.enterHouse);
-  SetActiveIfAny(Button_Repair, offer.repair);
-  SetActiveIfAny(Button_EatMeat, offer.eatMeat);
-  SetActiveIfAny(Button_EatFruit, offer.eatFruit);
 }
 
 }  // namespace fern

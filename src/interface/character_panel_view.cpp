@@ -1,4 +1,5 @@
-// The character panel and the tooltip panels, built in code (interface/character_panel_view.h).
+// The character panel and the tooltip panels, declared with the panel kit
+// (interface/character_panel_view.h).
 //
 // The character panel sits in the bottom-left corner. Its children, in order:
 //   0 portrait, 1 name field, 2 health (0 bar, 1 text), 3 experience strip (holding the bar),
@@ -9,194 +10,195 @@
 // items 7 and 8 the previous and next weapon arrows (only survivors carry several weapons).
 #include "interface/character_panel_view.h"
 
-#include <functional>
 #include <string>
 
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/button.h"
 #include "common/engine/ui/follow_mouse.h"
 #include "common/engine/ui/image.h"
-#include "common/engine/ui/input_field.h"
 #include "common/engine/ui/rect_transform.h"
 #include "common/engine/ui/row_layout.h"
 #include "common/engine/ui/text.h"
-#include "frontend/localization_manager.h"
-#include "interface/game_manager.h"
+#include "interface/panel_kit.h"
 #include "interface/tooltips.h"
 
 namespace fern {
 
 namespace {
 
-constexpr Color kBoxColor{0.22f, 0.19f, 0.15f, 1.0f};
-constexpr Color kBarBackColor{0.05f, 0.05f, 0.05f, 1.0f};
+using panel::Anchored;
+using panel::BottomLeft;
+using panel::Box;
+using panel::Centered;
+using panel::End;
+using panel::Fill;
+using panel::kBarBackColor;
+using panel::kBoxColor;
+using panel::kGold;
+using panel::Part;
+using panel::Text;
+using panel::TopLeft;
+using GM = GameManager;
+using Offer = GameManager::OfferedActions;
+
 constexpr Color kXpColor{0.35f, 0.6f, 0.95f, 1.0f};
-constexpr Color kButtonColor{0.36f, 0.29f, 0.2f, 1.0f};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr int kPerkIcons = 12;
-// The layout below is drawn in units of a 1280-pixel-wide screen; the play scene's canvas is twice
-// that at 1280 pixels (its scale follows the screen), so every size is taken this many times.
-constexpr float kUnit = 1.8f;
 
-// An element placed by its anchor (0..1 of the parent), pivot, offset and size.
-SceneObject& Element(Engine& engine, const std::string& name, SceneObject& parent, Vec2 anchor, Vec2 pivot,
-                     Vec2 position, Vec2 size) {
-  SceneObject& o = engine.CreateObject(name, &parent);
-  RectTransform& rect = o.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.pivot = pivot;
-  rect.anchoredPosition = {position.x * kUnit, position.y * kUnit};
-  rect.sizeDelta = {size.x * kUnit, size.y * kUnit};
-  return o;
-}
-
-// An element from the parent's top-left corner, y down as the eye reads the panel.
-SceneObject& TopLeft(Engine& engine, const std::string& name, SceneObject& parent, float x, float y, float w,
-                     float h) {
-  return Element(engine, name, parent, {0, 1}, {0, 1}, {x, -y}, {w, h});
-}
-
-SceneObject& Filling(Engine& engine, const std::string& name, SceneObject& parent) {
-  SceneObject& o = engine.CreateObject(name, &parent);
-  o.AddComponent<RectTransform>().Stretch();
-  return o;
-}
-
-UiImage& Picture(SceneObject& o, Color color, Sprite sprite = {}, bool takesPointer = false) {
-  UiImage& image = o.AddComponent<UiImage>();
-  image.color = color;
-  image.sprite = sprite;
-  image.raycastTarget = takesPointer;
-  return image;
-}
-
-UiText& Label(SceneObject& o, const std::string& text, float size, TextAlign align = TextAlign::Center) {
-  UiText& label = o.AddComponent<UiText>();
-  label.text = text;
-  label.fontSize = size * kUnit;
-  label.align = align;
-  return label;
-}
-
-// A fixed interface text that follows the language.
-void Translated(SceneObject& o, const std::string& key) { o.AddComponent<TranslateObject>().valueTranslation = key; }
-
-Button& Clickable(SceneObject& o, std::function<void()> onClick) {
-  Picture(o, kButtonColor, {}, true);
-  Button& button = o.AddComponent<Button>();
-  button.AddOnClick(std::move(onClick));
-  return button;
-}
-
-void WithTooltip(SceneObject& o, GameManager& manager, int number, float dx, float dy) {
-  TooltipLarge& tip = o.AddComponent<TooltipLarge>();
-  tip.tooltip = manager.TooltipLarge;
-  tip.tooltipNumber = number;
-  tip.distanceX = dx;
-  tip.distanceY = dy;
-}
-
-struct ActionButton {
-  const char* name;
-  SceneObject* GameManager::*field;
-  void (GameManager::*press)();
-  int tooltipNumber;
-  const char* key;  // the shortcut shown on it
+constexpr CharacterActionButton kActionButtons[] = {
+    {"Button_Gather", &GM::Button_Gather, &GM::PressGather, &Offer::gather, 2, "actionButton_0", Key::Q, 0},
+    {"Button_Wood", &GM::Button_Wood, &GM::PressCollectWood, &Offer::wood, 3, "actionButton_1", Key::Q, 4},
+    {"Button_Fishing", &GM::Button_Fishing, &GM::PressCollectFish, &Offer::fishing, 4, "actionButton_2", Key::E, 0},
+    {"Button_Build", &GM::Button_Build, &GM::PressBuildButton, &Offer::build, 5, "actionButton_3", Key::Q, 5},
+    {"Button_Mining", &GM::Button_Mining, &GM::PressCollectStone, &Offer::mining, 7, "actionButton_4", Key::Q, 1},
+    {"Button_CollectMeat", &GM::Button_CollectMeat, &GM::PressCollecMeatFromDinoDead, &Offer::collectMeat, 9,
+     "actionButton_5", Key::E, 1},
+    {"Button_Farming", &GM::Button_Farming, &GM::PressCollectFromFarm, &Offer::farming, 8, "actionButton_6", Key::Q,
+     2},
+    {"Button_Intimidate", &GM::Button_Intimidate, &GM::PressIntimidate, &Offer::intimidate, 10, "actionButton_7",
+     Key::T, 0},
+    {"Button_RemoveHighVegetation", &GM::Button_RemoveHighVegetation, &GM::PressRemoveVegetation,
+     &Offer::removeVegetation, 14, "actionButton_8", Key::Q, 3},
+    {"Button_EnterHouse", &GM::Button_EnterHouse, &GM::PressEnterPop, &Offer::enterHouse, 15, "actionButton_9",
+     Key::Q, 6},
+    {"Button_Repair", &GM::Button_Repair, &GM::PressRepair, &Offer::repair, 17, "actionButton_10", Key::R, 0},
+    {"Button_EatMeat", &GM::Button_EatMeat, &GM::PressEatMeat, &Offer::eatMeat, 29, "actionButton_11", Key::Q, 7},
+    {"Button_EatFruit", &GM::Button_EatFruit, &GM::PressEatFruits, &Offer::eatFruit, 30, "actionButton_12", Key::Q,
+     8},
 };
 
-constexpr ActionButton kActionButtons[] = {
-    {"Button_Gather", &GameManager::Button_Gather, &GameManager::PressGather, 2, "Q"},
-    {"Button_Wood", &GameManager::Button_Wood, &GameManager::PressCollectWood, 3, "Q"},
-    {"Button_Fishing", &GameManager::Button_Fishing, &GameManager::PressCollectFish, 4, "E"},
-    {"Button_Build", &GameManager::Button_Build, &GameManager::PressBuildButton, 5, "Q"},
-    {"Button_Mining", &GameManager::Button_Mining, &GameManager::PressCollectStone, 7, "Q"},
-    {"Button_CollectMeat", &GameManager::Button_CollectMeat, &GameManager::PressCollecMeatFromDinoDead, 9, "E"},
-    {"Button_Farming", &GameManager::Button_Farming, &GameManager::PressCollectFromFarm, 8, "Q"},
-    {"Button_Intimidate", &GameManager::Button_Intimidate, &GameManager::PressIntimidate, 10, "T"},
-    {"Button_RemoveHighVegetation", &GameManager::Button_RemoveHighVegetation, &GameManager::PressRemoveVegetation,
-     14, "Q"},
-    {"Button_EnterHouse", &GameManager::Button_EnterHouse, &GameManager::PressEnterPop, 15, "Q"},
-    {"Button_Repair", &GameManager::Button_Repair, &GameManager::PressRepair, 17, "R"},
-    {"Button_EatMeat", &GameManager::Button_EatMeat, &GameManager::PressEatMeat, 29, "Q"},
-    {"Button_EatFruit", &GameManager::Button_EatFruit, &GameManager::PressEatFruits, 30, "Q"},
+// One skill of the weapon block at `x`: its number over its icon.
+#define FERN_STAT_ITEM(name, x, icon)                                                 \
+  Box(name, TopLeft(x, 0, 50, 52)).Colour(kBoxColor).Open(),                          \
+      Text("Value", Anchored({0.5f, 0}, {0.5f, 0}, 0, 2, 50, 20), 16).Literal("0"),   \
+      Box("Icon", Anchored({0.5f, 1}, {0.5f, 1}, 0, -2, 26, 26)).Picture(icon), End()
+
+constexpr Part kCharacterPanel[] = {
+    Box("CharacterPanel", BottomLeft(10, 10, 460, 256))
+        .Picture("panelFrame").TakesPointer().Bind(&GM::CharacterPanel).Hidden().Open(),
+      // 0 portrait
+      Box("CharacterIcon", TopLeft(10, 10, 80, 80)).Colour(Color::White()).Bind(&GM::CharacterIcon),
+      // 1 name field
+      panel::Input("CharacterName", TopLeft(100, 10, 250, 28), 18)
+          .Limit(24).OnEdit(&GM::IsBeenEditing, &GM::RenameCharacter).Bind(&GM::CharacterName),
+      // 2 health: the bar and the numbers over it
+      Box("CharacterHealth", TopLeft(100, 44, 250, 22)).Colour(kBarBackColor).Bind(&GM::CharacterHealth).Open(),
+        Box("Bar", Fill()).Colour(Color::White()),
+        Text("Text", Fill(), 15),
+      End(),
+      // 3 experience strip and its bar
+      Box("Experience", TopLeft(100, 72, 250, 8)).Colour(kBarBackColor).Open(),
+        Box("CharacterXpShow", Fill()).Colour(kXpColor).Bind(&GM::CharacterXpShow),
+      End(),
+      // 4 action points: the number under its icon
+      Box("CharacterActionPoints", TopLeft(362, 10, 88, 70)).Colour(kBoxColor).Bind(&GM::CharacterActionPoints).Open(),
+        Text("Value", Anchored({0.5f, 0}, {0.5f, 0}, 0, 4, 88, 40), 30),
+        Box("Icon", Anchored({0.5f, 1}, {0.5f, 1}, 0, -4, 22, 22)).Picture("actionPointIcon"),
+      End(),
+      // 5 level-up mark, on the portrait's corner
+      Box("LevelUp", TopLeft(70, 6, 24, 24)).Picture("levelUpMark").Hidden(),
+      // 6 perk icons (kPerkIcon, made into it)
+      Box("CharacterPerkContent", TopLeft(10, 98, 440, 28)).Row(4).Bind(&GM::CharacterPerkContent),
+      // 7 weapon and skills
+      Box("CharacterWeaponAndStats", TopLeft(10, 130, 440, 52)).Bind(&GM::CharacterWeaponAndStats).Open(),
+        Box("Weapon", TopLeft(22, 0, 64, 52)).Open(),
+          Box("Frame", Fill()).Colour(kBoxColor),
+          Box("Caption", Anchored({0.5f, 0}, {0.5f, 0}, 0, 0, 64, 4)).Colour(kGold),
+          Box("Icon", Centered(0, 2, 44, 44)).Colour(Color::White()),
+          Box("Range", Anchored({1, 1}, {1, 1}, 2, 2, 22, 18)).Colour(kBarBackColor).Open(),
+            Text("Text", Fill(), 14),
+          End(),
+        End(),
+        FERN_STAT_ITEM("Stat1", 118, "statIcon_0"),
+        FERN_STAT_ITEM("Stat2", 172, "statIcon_1"),
+        FERN_STAT_ITEM("Stat3", 226, "statIcon_2"),
+        FERN_STAT_ITEM("Stat4", 280, "statIcon_3"),
+        FERN_STAT_ITEM("Stat5", 334, "statIcon_4"),
+        FERN_STAT_ITEM("Stat6", 388, "statIcon_5"),
+        panel::Button("PreviousWeapon", TopLeft(0, 0, 20, 52)).OnClick(&GM::PressButtonPreviousWeapon).Open(),
+          Text("Arrow", Fill(), 18).Literal("<"),
+        End(),
+        panel::Button("NextWeapon", TopLeft(90, 0, 20, 52)).OnClick(&GM::PressButtonNextWeapon).Open(),
+          Text("Arrow", Fill(), 18).Literal(">"),
+        End(),
+      End(),
+      // 8 the population's numbers: its size and the turns before someone starves
+      Box("CharacterPopStats", TopLeft(10, 130, 440, 52)).Bind(&GM::CharacterPopStats).Hidden().Open(),
+        Text("Caption", TopLeft(0, 0, 150, 52), 16).Align(TextAlign::Left).Key("population"),
+        Box("Item1", TopLeft(160, 0, 130, 52)).Colour(kBoxColor).Open(),
+          Text("Value", Fill(), 18),
+          Box("Icon", Anchored({0, 0.5f}, {0, 0.5f}, 4, 0, 26, 26)).Picture("popIcon"),
+        End(),
+        Box("Item2", TopLeft(300, 0, 130, 52)).Colour(kBoxColor).Open(),
+          Text("Value", Fill(), 18),
+          Box("Icon", Anchored({0, 0.5f}, {0, 0.5f}, 4, 0, 26, 26)).Picture("starveIcon"),
+        End(),
+      End(),
+      // 9 action buttons, those the cell allows shown side by side (kActionButtons, made into it)
+      Box("ActionButtons", BottomLeft(10, 9, 440, 62)).Row(6),
+      // 10 disband, 11 split or join
+      panel::Button("Disband", TopLeft(362, 84, 42, 40)).OnClick(&GM::PressDisbandUnit).Tooltip(16).Open(),
+        Box("Icon", Fill()).Picture("disbandIcon"),
+      End(),
+      panel::Button("SplitJoin", TopLeft(408, 84, 42, 40)).OnClick(&GM::OnPressSplitJoinGroup).Open(),
+        Box("Icon", Fill()).Picture("splitJoinIcon"),
+      End(),
+    End(),
+};
+#undef FERN_STAT_ITEM
+
+// A perk icon: a frame (child 0) and the perk's picture (child 1); it gets its PerkScript once made.
+constexpr Part kPerkIcon[] = {
+    Box("Perk", TopLeft(0, 0, 28, 28)).Hidden().Open(),
+      Box("Frame", Fill()).Colour(kBoxColor).TakesPointer(),
+      Box("Picture", Fill()).Colour(Color::White()),
+    End(),
 };
 
-void BuildWeaponAndStats(Engine& engine, SceneObject& panel, GameManager& manager) {
-  SceneObject& block = TopLeft(engine, "CharacterWeaponAndStats", panel, 10, 132, 440, 52);
-  manager.CharacterWeaponAndStats = &block;
+constexpr Part kDisbandQuestion[] = {
+    Box("CharacterDisbandPanelQuestion", Centered(0, 0, 340, 150))
+        .Picture("panelFrame").TakesPointer().Bind(&GM::CharacterDisbandPanelQuestion).Hidden().Open(),
+      Text("Title", TopLeft(10, 10, 320, 30), 22).Key("disband"),
+      Text("Description", TopLeft(10, 44, 320, 50), 16).Key("disbandDesc"),
+      panel::Button("Yes", Anchored({0.25f, 0}, {0.5f, 0}, 0, 10, 110, 34)).OnClick(&GM::AcceptDisband).Open(),
+        Text("Text", Fill(), 18).Key("yes"),
+      End(),
+      panel::Button("No", Anchored({0.75f, 0}, {0.5f, 0}, 0, 10, 110, 34)).OnClick(&GM::DenyDisband).Open(),
+        Text("Text", Fill(), 18).Key("no"),
+      End(),
+    End(),
+};
 
-  SceneObject& weapon = TopLeft(engine, "Weapon", block, 22, 0, 64, 52);
-  Picture(Filling(engine, "Frame", weapon), kBoxColor);
-  Picture(Element(engine, "Caption", weapon, {0.5f, 0}, {0.5f, 0}, {0, 0}, {64, 4}), kGold);
-  Picture(Element(engine, "Icon", weapon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {44, 44}), Color::White());
-  SceneObject& range = Element(engine, "Range", weapon, {1, 1}, {1, 1}, {2, 2}, {22, 18});
-  Picture(range, kBarBackColor);
-  Label(Filling(engine, "Text", range), "", 14);
-
-  for (int i = 1; i <= 6; ++i) {
-    SceneObject& item = TopLeft(engine, "Stat" + std::to_string(i), block, 118 + (i - 1) * 54.0f, 0, 50, 52);
-    Picture(item, kBoxColor);
-    Label(Element(engine, "Value", item, {0.5f, 0}, {0.5f, 0}, {0, 2}, {50, 20}), "0", 16);
-    Picture(Element(engine, "Icon", item, {0.5f, 1}, {0.5f, 1}, {0, -2}, {26, 26}), Color::White(),
-            Sprite::Named("statIcon_" + std::to_string(i - 1)));
-  }
-  SceneObject& previous = TopLeft(engine, "PreviousWeapon", block, 0, 0, 20, 52);
-  Clickable(previous, [&manager] { manager.PressButtonPreviousWeapon(); });
-  Label(Filling(engine, "Arrow", previous), "<", 18);
-  SceneObject& next = TopLeft(engine, "NextWeapon", block, 90, 0, 20, 52);
-  Clickable(next, [&manager] { manager.PressButtonNextWeapon(); });
-  Label(Filling(engine, "Arrow", next), ">", 18);
+// An action button from its row: its picture at the top, its caption (the tooltip's title) under
+// it and its key in the upper-right corner. The caption wraps to two lines for the longer words.
+void BuildActionButton(Engine& engine, SceneObject& row, GameManager& manager, const CharacterActionButton& action) {
+  const std::string caption = LargeTooltipTexts(action.tooltipNumber, false).title;
+  const char keyLabel[2] = {static_cast<char>('A' + (static_cast<int>(action.key) - static_cast<int>(Key::A))), '\0'};
+  const Part parts[] = {
+      panel::Button(action.name, TopLeft(0, 0, 76, 62))
+          .OnClick(action.press).Tooltip(action.tooltipNumber).Bind(action.field).Hidden().Open(),
+        Box("Icon", Anchored({0.5f, 1}, {0.5f, 1}, 0, -3, 30, 30)).Picture(action.icon),
+        Text("Caption", Anchored({0.5f, 0}, {0.5f, 0}, 0, 2, 74, 32), 14).Key(caption.c_str()),
+        Text("Key", Anchored({1, 1}, {1, 1}, -2, -1, 16, 16), 14).Literal(keyLabel).TextColour(kGold),
+      End(),
+  };
+  panel::Build(engine, row, manager, parts);
 }
 
-void BuildPopStats(Engine& engine, SceneObject& panel, GameManager& manager) {
-  SceneObject& block = TopLeft(engine, "CharacterPopStats", panel, 10, 132, 440, 52);
-  manager.CharacterPopStats = &block;
-  SceneObject& caption = TopLeft(engine, "Caption", block, 0, 0, 150, 52);
-  Label(caption, "", 16, TextAlign::Left);
-  Translated(caption, "population");
-  for (int i = 1; i <= 2; ++i) {
-    SceneObject& item = TopLeft(engine, "Item" + std::to_string(i), block, 160 + (i - 1) * 140.0f, 0, 130, 52);
-    Picture(item, kBoxColor);
-    Label(Filling(engine, "Value", item), "", 18);
-    Picture(Element(engine, "Icon", item, {0, 0.5f}, {0, 0.5f}, {4, 0}, {26, 26}), Color::White(),
-            Sprite::Named(i == 1 ? "popIcon" : "starveIcon"));
-  }
-  block.SetActive(false);
-}
-
-void BuildDisbandQuestion(Engine& engine, SceneObject& canvas, GameManager& manager) {
-  SceneObject& question = Element(engine, "CharacterDisbandPanelQuestion", canvas, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                  {0, 0}, {340, 150});
-  Picture(question, Color::White(), Sprite::Named("panelFrame"), true);
-  SceneObject& title = TopLeft(engine, "Title", question, 10, 10, 320, 30);
-  Label(title, "", 22);
-  Translated(title, "disband");
-  SceneObject& text = TopLeft(engine, "Description", question, 10, 44, 320, 50);
-  Label(text, "", 16);
-  Translated(text, "disbandDesc");
-  SceneObject& yes = Element(engine, "Yes", question, {0.25f, 0}, {0.5f, 0}, {0, 10}, {110, 34});
-  Clickable(yes, [&manager] { manager.AcceptDisband(); });
-  SceneObject& yesText = Filling(engine, "Text", yes);
-  Label(yesText, "", 18);
-  Translated(yesText, "yes");
-  SceneObject& no = Element(engine, "No", question, {0.75f, 0}, {0.5f, 0}, {0, 10}, {110, 34});
-  Clickable(no, [&manager] { manager.DenyDisband(); });
-  SceneObject& noText = Filling(engine, "Text", no);
-  Label(noText, "", 18);
-  Translated(noText, "no");
-  manager.CharacterDisbandPanelQuestion = &question;
-  question.SetActive(false);
-}
-
-// A tooltip panel: a column that fits its texts, drawn beside the pointer, never taking it.
+// A tooltip panel: a column that fits its texts, drawn beside the pointer, never taking it. (Its
+// size follows its texts, which the kit's fixed places do not do.)
 SceneObject& TooltipPanel(Engine& engine, const std::string& name, SceneObject& canvas, float width) {
-  SceneObject& panel = Element(engine, name, canvas, {0, 0}, {0, 0}, {0, 0}, {width, 40});
-  Picture(panel, Color::White(), Sprite::Named("tooltipFrame"));
+  SceneObject& panel = engine.CreateObject(name, &canvas);
+  RectTransform& rect = panel.AddComponent<RectTransform>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.pivot = {0, 0};
+  rect.sizeDelta = {width * panel::kUnit, 40 * panel::kUnit};
+  UiImage& frame = panel.AddComponent<UiImage>();
+  frame.sprite = Sprite::Named("tooltipFrame");
+  frame.raycastTarget = false;
   RowLayout& column = panel.AddComponent<RowLayout>();
   column.axis = LayoutAxis::Vertical;
-  column.spacing = 4 * kUnit;
-  column.padding = {10 * kUnit, 10 * kUnit, 8 * kUnit, 8 * kUnit};
+  column.spacing = 4 * panel::kUnit;
+  column.padding = {10 * panel::kUnit, 10 * panel::kUnit, 8 * panel::kUnit, 8 * panel::kUnit};
   column.controlChildSize = true;
   column.expandChildCross = true;
   column.fitHeight = true;
@@ -204,115 +206,39 @@ SceneObject& TooltipPanel(Engine& engine, const std::string& name, SceneObject& 
   return panel;
 }
 
+UiText& TooltipLine(Engine& engine, const char* name, SceneObject& panel, float size, TextAlign align) {
+  SceneObject& line = engine.CreateObject(name, &panel);
+  line.AddComponent<RectTransform>();
+  UiText& text = line.AddComponent<UiText>();
+  text.fontSize = size * panel::kUnit;
+  text.align = align;
+  return text;
+}
+
 }  // namespace
 
+std::span<const CharacterActionButton> CharacterActionButtons() { return kActionButtons; }
+
 void BuildCharacterPanel(Engine& engine, SceneObject& canvas, GameManager& manager) {
-  SceneObject& panel = Element(engine, "CharacterPanel", canvas, {0, 0}, {0, 0}, {10, 10}, {460, 256});
-  Picture(panel, Color::White(), Sprite::Named("panelFrame"), true);
-  manager.CharacterPanel = &panel;
-
-  // 0 portrait
-  SceneObject& icon = TopLeft(engine, "CharacterIcon", panel, 10, 10, 80, 80);
-  Picture(icon, Color::White());
-  manager.CharacterIcon = &icon;
-
-  // 1 name field
-  SceneObject& name = TopLeft(engine, "CharacterName", panel, 100, 10, 250, 28);
-  Picture(name, kBoxColor, {}, true);
-  InputField& field = name.AddComponent<InputField>();
-  field.characterLimit = 24;
-  field.AddOnBeginEdit([&manager] { manager.IsBeenEditing(); });
-  field.AddOnEndEdit([&manager](const std::string& text) { manager.RenameCharacter(text); });
-  Label(Element(engine, "Text", name, {0, 0.5f}, {0, 0.5f}, {6, 0}, {238, 28}), "", 18, TextAlign::Left);
-  manager.CharacterName = &name;
-
-  // 2 health
-  SceneObject& health = TopLeft(engine, "CharacterHealth", panel, 100, 44, 250, 22);
-  Picture(health, kBarBackColor);
-  Picture(Filling(engine, "Bar", health), Color::White());
-  Label(Filling(engine, "Text", health), "", 15);
-  manager.CharacterHealth = &health;
-
-  // 3 experience strip and its bar
-  SceneObject& xpStrip = TopLeft(engine, "Experience", panel, 100, 72, 250, 8);
-  Picture(xpStrip, kBarBackColor);
-  SceneObject& xp = Filling(engine, "CharacterXpShow", xpStrip);
-  Picture(xp, kXpColor);
-  manager.CharacterXpShow = &xp;
-
-  // 4 action points
-  SceneObject& points = TopLeft(engine, "CharacterActionPoints", panel, 362, 10, 88, 70);
-  Picture(points, kBoxColor);
-  Label(Element(engine, "Value", points, {0.5f, 0}, {0.5f, 0}, {0, 4}, {88, 40}), "", 30);
-  Picture(Element(engine, "Icon", points, {0.5f, 1}, {0.5f, 1}, {0, -4}, {22, 22}), Color::White(),
-          Sprite::Named("actionPointIcon"));
-  manager.CharacterActionPoints = &points;
-
-  // 5 level-up mark
-  SceneObject& levelUp = TopLeft(engine, "LevelUp", panel, 70, 6, 24, 24);
-  Picture(levelUp, Color::White(), Sprite::Named("levelUpMark"));
-  levelUp.SetActive(false);
-
-  // 6 perk icons: each a frame (child 0) and the perk's picture (child 1)
-  SceneObject& perks = TopLeft(engine, "CharacterPerkContent", panel, 10, 98, 440, 28);
-  RowLayout& row = perks.AddComponent<RowLayout>();
-  row.spacing = 4 * kUnit;
-  for (int i = 0; i < kPerkIcons; ++i) {
-    SceneObject& perk = TopLeft(engine, "Perk" + std::to_string(i), perks, 0, 0, 28, 28);
-    perk.AddComponent<PerkScript>();
-    Picture(Filling(engine, "Frame", perk), kBoxColor, {}, true);
-    Picture(Filling(engine, "Picture", perk), Color::White());
-    perk.SetActive(false);
-  }
-  manager.CharacterPerkContent = &perks;
-
-  // 7, 8 weapon and skills, or the population's numbers
-  BuildWeaponAndStats(engine, panel, manager);
-  BuildPopStats(engine, panel, manager);
-
-  // 9 action buttons, those the cell allows shown side by side
-  SceneObject& actions = Element(engine, "ActionButtons", panel, {0, 0}, {0, 0}, {10, 10}, {440, 56});
-  RowLayout& buttons = actions.AddComponent<RowLayout>();
-  buttons.spacing = 6 * kUnit;
-  for (std::size_t i = 0; i < std::size(kActionButtons); ++i) {
-    const ActionButton& button = kActionButtons[i];
-    SceneObject& b = TopLeft(engine, button.name, actions, 0, 0, 64, 56);
-    const auto press = button.press;
-    Clickable(b, [&manager, press] { (manager.*press)(); });
-    WithTooltip(b, manager, button.tooltipNumber, 20, 80);
-    Picture(Element(engine, "Icon", b, {0.5f, 1}, {0.5f, 1}, {0, -2}, {36, 36}), Color::White(),
-            Sprite::Named("actionButton_" + std::to_string(i)));
-    SceneObject& caption = Element(engine, "Caption", b, {0.5f, 0}, {0.5f, 0}, {0, 1}, {62, 18});
-    Label(caption, "", 10);
-    Translated(caption, LargeTooltipTexts(button.tooltipNumber, false).title);
-    Label(Element(engine, "Key", b, {1, 1}, {1, 1}, {-2, -1}, {14, 14}), button.key, 11);
-    manager.*button.field = &b;
-    b.SetActive(false);
-  }
-
-  // 10 disband, 11 split or join
-  SceneObject& disband = TopLeft(engine, "Disband", panel, 362, 84, 42, 40);
-  Clickable(disband, [&manager] { manager.PressDisbandUnit(); });
-  WithTooltip(disband, manager, 16, 20, 60);
-  Picture(Filling(engine, "Icon", disband), Color::White(), Sprite::Named("disbandIcon"));
-  SceneObject& split = TopLeft(engine, "SplitJoin", panel, 408, 84, 42, 40);
-  Clickable(split, [&manager] { manager.OnPressSplitJoinGroup(); });
-  Picture(Filling(engine, "Icon", split), Color::White(), Sprite::Named("splitJoinIcon"));
-
-  BuildDisbandQuestion(engine, canvas, manager);
-  panel.SetActive(false);
+  SceneObject& panel = panel::Build(engine, canvas, manager, kCharacterPanel);
+  for (int i = 0; i < kPerkIcons; ++i)
+    panel::Build(engine, *manager.CharacterPerkContent, manager, kPerkIcon).AddComponent<PerkScript>();
+  for (const CharacterActionButton& action : kActionButtons)
+    BuildActionButton(engine, *panel::ChildAt(&panel, 9), manager, action);
+  panel::Build(engine, canvas, manager, kDisbandQuestion);
 }
 
 void BuildTooltipPanels(Engine& engine, SceneObject& canvas, GameManager& manager) {
   // Large and perk panels: 0 title, 1 a rule, 2 description.
   const auto titled = [&](const std::string& name) -> SceneObject& {
     SceneObject& panel = TooltipPanel(engine, name, canvas, 300);
-    Label(engine.CreateObject("Title", &panel).AddComponent<RectTransform>().object(), "", 20, TextAlign::Left);
+    TooltipLine(engine, "Title", panel, 20, TextAlign::Left);
     SceneObject& rule = engine.CreateObject("Rule", &panel);
-    rule.AddComponent<RectTransform>().sizeDelta = {284 * kUnit, 2 * kUnit};
-    Picture(rule, kGold);
-    Label(engine.CreateObject("Description", &panel).AddComponent<RectTransform>().object(), "", 16,
-          TextAlign::Left);
+    rule.AddComponent<RectTransform>().sizeDelta = {284 * panel::kUnit, 2 * panel::kUnit};
+    UiImage& line = rule.AddComponent<UiImage>();
+    line.color = kGold;
+    line.raycastTarget = false;
+    TooltipLine(engine, "Description", panel, 16, TextAlign::Left);
     panel.SetActive(false);
     return panel;
   };
@@ -322,7 +248,7 @@ void BuildTooltipPanels(Engine& engine, SceneObject& canvas, GameManager& manage
   SceneObject& small = TooltipPanel(engine, "TooltipSmall", canvas, 140);
   small.GetComponent<RowLayout>()->fitWidth = true;
   small.GetComponent<RowLayout>()->expandChildCross = false;
-  Label(engine.CreateObject("Text", &small).AddComponent<RectTransform>().object(), "", 16);
+  TooltipLine(engine, "Text", small, 16, TextAlign::Center);
   small.SetActive(false);
   manager.TooltipSmall = &small;
 

@@ -12,6 +12,7 @@
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
 #include "interface/camera_rts.h"
+#include "interface/character_panel_view.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
 
@@ -27,6 +28,18 @@ void Toggle(SceneObject* object) {
 
 // Where the view looks after a cycling step: just above the group.
 constexpr float kCameraLiftOverGroup = 60.0f;
+
+// One action per press: of the shown buttons that carry `key`, the one first in the key's order.
+// The key that would open the build panel closes it while it is open.
+void PressFirstShownAction(GameManager& hub, Key key) {
+  const CharacterActionButton* first = nullptr;
+  for (const CharacterActionButton& action : CharacterActionButtons())
+    if (action.key == key && Shown(hub.*action.field) && (first == nullptr || action.keyOrder < first->keyOrder))
+      first = &action;
+  if (first == nullptr) return;
+  if (first->press == &GameManager::PressBuildButton && Shown(hub.BuildPrimitivePanel)) hub.ClosePrimitiveBuildPanel();
+  else (hub.*first->press)();
+}
 
 }  // namespace
 
@@ -53,26 +66,9 @@ void GameManager::HandleFrameKeys() {
   // 6. The character panel's actions, each only when its button is shown.
   const bool canAct = !editing && generator != nullptr && generator->selectedCharacterGroup != nullptr &&
                       generator->HasSelectedPlayerCharacterGroup();
-  if (canAct && input.GetKeyDown(Key::Q)) {
-    // The first shown of these, one action per press.
-    if (Shown(Button_Gather)) PressGather();
-    else if (Shown(Button_Mining)) PressCollectStone();
-    else if (Shown(Button_Farming)) PressCollectFromFarm();
-    else if (Shown(Button_RemoveHighVegetation)) PressRemoveVegetation();
-    else if (Shown(Button_Wood)) PressCollectWood();
-    else if (Shown(Button_Build)) {
-      if (Shown(BuildPrimitivePanel)) ClosePrimitiveBuildPanel();
-      else PressBuildButton();
-    } else if (Shown(Button_EnterHouse)) PressEnterPop();
-    else if (Shown(Button_EatMeat)) PressEatMeat();
-    else if (Shown(Button_EatFruit)) PressEatFruits();
-  }
-  if (canAct && input.GetKeyDown(Key::E)) {
-    if (Shown(Button_Fishing)) PressCollectFish();
-    else if (Shown(Button_CollectMeat)) PressCollecMeatFromDinoDead();
-  }
-  if (canAct && input.GetKeyDown(Key::T) && Shown(Button_Intimidate)) PressIntimidate();
-  if (canAct && input.GetKeyDown(Key::R) && Shown(Button_Repair)) PressRepair();
+  if (canAct)
+    for (Key key : {Key::Q, Key::E, Key::T, Key::R})
+      if (input.GetKeyDown(key)) PressFirstShownAction(*this, key);
 
   // 7. Escape, even while a name is edited: close what is open, else pause.
   if (input.GetKeyDown(Key::Escape)) {

@@ -72,7 +72,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool isFollowCamera = false;
   int language = Code(LanguageCode::English);
   bool canPassTurnByAutoTurn = false;  // the auto-turn option
-  bool showBuildingsInfo = false;
+  bool showBuildingsInfo = true;  // every building's kind-and-health display (not stored)
 
   // Stocks and growth.
   int currentFood = 0;
@@ -310,7 +310,10 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // ----- Frame input and selection (interface/frame_input.cpp) -----
   // The play scene's keyboard, read once per frame (the table in frame_input.cpp). The hook
   // forwards, as Awake and Start do.
-  void Update() override { HandleFrameKeys(); }
+  void Update() override {
+    HandleFrameKeys();
+    HideTileInfoOnRelease();
+  }
   void HandleFrameKeys();
   // Group cycling over the living player groups (MapGenerator::ReturnListOfPlayerCharacterGroups):
   // X and the next-group button step forward, the previous-group button backward; both share
@@ -339,6 +342,9 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* hexSelection = nullptr;  // marker of the pressed cell
   SceneObject* targetMouse = nullptr;   // the attack cursor, an interface image
   SceneObject* InfoTile = nullptr;      // the tile-information panel: fourteen entries, children 0..13
+  // Every frame: a release of the main button wherever the pointer is hides InfoTile (a press on a
+  // cell hides it itself), unless the pointer rests on a gathering button, whose tooltip keeps it.
+  void HideTileInfoOnRelease();
   HexPoint aux_pointClicked{};          // the cell a group-to-group action was asked on
 
   // ----- Character panel (interface/character_panel.cpp) -----

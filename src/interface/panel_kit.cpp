@@ -130,6 +130,11 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
     RowLayout& layout = o.AddComponent<RowLayout>();
     layout.axis = part.row ? LayoutAxis::Horizontal : LayoutAxis::Vertical;
     layout.spacing = part.spacing * kUnit;
+    if (part.fit) {
+      const float inside = part.padding * kUnit;
+      layout.padding = {inside, inside, inside, inside};
+      (part.row ? layout.fitWidth : layout.fitHeight) = true;
+    }
   }
   if (part.tooltipNumber >= 0) {
     TooltipLarge& tip = o.AddComponent<TooltipLarge>();
@@ -199,6 +204,11 @@ void SetFill(SceneObject* object, float amount) {
 void SetInteractable(SceneObject* object, bool interactable) {
   if (object == nullptr) return;
   if (auto* button = object->GetComponent<::fern::Button>()) button->interactable = interactable;
+}
+
+void SetInputText(SceneObject* object, const std::string& text) {
+  if (object == nullptr) return;
+  if (auto* field = object->GetComponent<InputField>()) field->SetText(text);
 }
 
 void ApplyCostRow(SceneObject* row, const int price[4], const int stock[4]) {

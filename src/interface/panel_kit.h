@@ -24,6 +24,8 @@
 // - Bind() stores the made object in a GameManager field; OnClick() binds a handler of the hub
 //   (with its int argument for the handlers that take one). Hidden() parts start inactive.
 // - Pictures and texts never take the pointer unless TakesPointer() says so (buttons do).
+// - Fit(padding) makes a Row() or Column() take the length of its shown children along its axis,
+//   with `padding` inside every edge (a list that grows from its pinned corner).
 // - OnEdit() binds an Input's begin-edit and end-edit handlers of the hub (either may be nullptr).
 //
 // Refresh computes a view and applies it with the null-safe setters below: every one of them
@@ -113,6 +115,8 @@ struct Part {
   // A row or column of the active children instead of their own places (row_layout.h).
   bool row = false, column = false;
   float spacing = 0;
+  bool fit = false;  // the row's or column's length follows its shown children
+  float padding = 0;
   int characterLimit = 0;  // Input
   Handler onBeginEdit = nullptr;    // Input
   TextHandler onEndEdit = nullptr;  // Input, with the text typed
@@ -137,6 +141,7 @@ struct Part {
   constexpr Part Tooltip(int number) const { Part p = *this; p.tooltipNumber = number; return p; }
   constexpr Part Row(float gap) const { Part p = *this; p.row = true; p.spacing = gap; return p; }
   constexpr Part Column(float gap) const { Part p = *this; p.column = true; p.spacing = gap; return p; }
+  constexpr Part Fit(float inside) const { Part p = *this; p.fit = true; p.padding = inside; return p; }
   constexpr Part Limit(int characters) const { Part p = *this; p.characterLimit = characters; return p; }
   constexpr Part OnEdit(Handler begin, TextHandler end) const {
     Part p = *this; p.onBeginEdit = begin; p.onEndEdit = end; return p;
@@ -185,6 +190,7 @@ void SetImage(SceneObject* object, const Sprite& sprite);          // its UiImag
 void SetImageColour(SceneObject* object, Color colour);            // its UiImage's tint
 void SetFill(SceneObject* object, float amount);                   // its UiImage's fill, 0..1
 void SetInteractable(SceneObject* object, bool interactable);      // its Button
+void SetInputText(SceneObject* object, const std::string& text);   // its InputField, no handler run
 // A cost row of four entries: the price shown against the stock (a cost below 1 hidden, white
 // when the stock covers it, red when not).
 void ApplyCostRow(SceneObject* row, const int price[4], const int stock[4]);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/engine/engine.h"
+#include "common/engine/pointer_system.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_catalog.h"
 #include "common/engine/sprite_renderer.h"
@@ -15,6 +16,8 @@
 #include "common/engine/ui/ui_system.h"
 #include "frontend/localization_manager.h"
 #include "interface/game_manager.h"
+#include "interface/panel_kit.h"
+#include "interface/tooltips.h"
 #include "settlement/location.h"
 #include "world/cell_input.h"
 #include "world/dead_dinosaur_script.h"
@@ -57,27 +60,22 @@ constexpr float kFarmRipe = 100.0f;
 // An entry being filled: shows it (and the panel), sets its icon and texts.
 class EntryWriter {
  public:
-  explicit EntryWriter(SceneObject* panel) : panel_(panel) {}
+  explicit EntryWriter(SceneObject* tiles) : panel_(tiles) {}
 
   SceneObject* Show(int index) {
     SceneObject* entry = ChildAt(panel_, static_cast<std::size_t>(index));
-    SetActiveIfAny(entry, true);
-    SetActiveIfAny(panel_, true);
+    panel::SetShown(entry, true);
+    panel::SetShown(panel_, true);
     // The entry's name, in the language of the moment.
-    if (SceneObject* title = ChildAt(entry, 3))
-      if (auto* label = title->GetComponent<UiText>()) label->text = Localized(kTitleKeys[index]);
+    panel::SetText(ChildAt(entry, 3), Localized(kTitleKeys[index]));
     return entry;
   }
-  static void Icon(SceneObject* entry, Sprite sprite) {
-    if (SceneObject* icon = ChildAt(entry, {0, 2}))
-      if (auto* image = icon->GetComponent<UiImage>()) image->sprite = sprite;
-  }
+  static void Icon(SceneObject* entry, Sprite sprite) { panel::SetImage(ChildAt(entry, {0, 2}), sprite); }
   // Text child 1 or 2: shown with `text`, or hidden when `shown` is false.
   static void Text(SceneObject* entry, int child, bool shown, const std::string& text = {}) {
     SceneObject* holder = ChildAt(entry, static_cast<std::size_t>(child));
-    SetActiveIfAny(holder, shown);
-    if (!shown || holder == nullptr) return;
-    if (auto* label = holder->GetComponent<UiText>()) label->text = text;
+    panel::SetShown(holder, shown);
+    if (shown) panel::SetText(holder, text);
   }
 
  private:
@@ -113,8 +111,8 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
     if (const auto* ui = engine().FindSystem<UiSystem>(); ui && (ui->IsPointerOverUi() || ui->IsInterfaceElementSelected()))
       return;
   if (manager == nullptr || generator == nullptr) return;
-  SceneObject* panel = manager->InfoTile;
-  for (int i = 0; i < kTileInfoEntryCount; ++i) SetActiveIfAny(ChildAt(panel, static_cast<std::size_t>(i)), false);
+  SceneObject* tiles = manager->InfoTile;
+  for (int i = 0; i < kTileInfoEntryCount; ++i) panel::SetShown(ChildAt(tiles, static_cast<std::size_t>(i)), false);
   if (fogHex != nullptr && fogHex->activeSelf()) return;
 
   const MapGenerator& world = *generator;
@@ -122,7 +120,7 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
   const bool meat = carcass != nullptr;
   Location* farm = world.HasFarm(myPoint) ? world.GetLocationWithThePoint(myPoint) : nullptr;
   const bool site = world.HasAbandonedLocation(myPoint);
-  EntryWriter write(panel);
+  EntryWriter write(tiles);
 
   // In this order: 0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 13, 11.
   if (typeOfTile == Code(CellTileType::FruitBushes) && !meat) {
@@ -157,8 +155,11 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
     EntryWriter::Icon(entry, SpriteOf(stone));
     EntryWriter::Text(entry, 2, true, std::to_string(usefullValue));
   }
+  // A cell that holds a building is not open ground: a farm has its own entry, the others none (the
+  // building's hover label names it).
   const bool plain = typeOfTile == Code(CellTileType::NormalGround) || typeOfTile == Code(CellTileType::AncientForest);
-  if (plain && !IsRiver && !IsRiverPassage && !HasFish && !site && !meat && farm == nullptr) {
+  const bool building = world.HasAnyLocation(myPoint);
+  if (plain && !IsRiver && !IsRiverPassage && !HasFish && !site && !meat && !building) {
     EntryWriter::Icon(write.Show(kGround), GroundLayerRenderer(CellGroundLayer::BaseGround).sprite);
   }
   if (IsRiverPassage && !HasFish) EntryWriter::Icon(write.Show(kFord), GroundLayerRenderer(CellGroundLayer::River).sprite);
@@ -178,86 +179,73 @@ void WalkableCell::RefreshTile(bool canBeOverUI) {
 
 namespace {
 
-// Layout of the panel, in canvas units: a column at the upper left, under the top bar, clear of
-// the character panel (lower left) and the message log (lower right).
-constexpr float kEntryWidth = 230.0f;
-constexpr float kEntryHeight = 52.0f;
-constexpr float kIconSize = 40.0f;
-constexpr float kTextSize = 22.0f;
-constexpr float kTitleSize = 18.0f;
-const Color kPanelBack{0.08f, 0.07f, 0.05f, 0.82f};
-const Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
-const Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
-const Color kTitleColour{0.85f, 0.82f, 0.74f, 1.0f};
+// The pointer rests on a shown gathering button (or on something inside it).
+bool PointerOnGatheringTooltip(const Engine& engine) {
+  const auto* ui = engine.FindSystem<UiSystem>();
+  for (SceneObject* o = ui != nullptr ? ui->hoveredObject() : nullptr; o != nullptr; o = o->parent())
+    if (const auto* tip = o->GetComponent<TooltipLarge>())
+      return o->activeInHierarchy() && TooltipShowsTheGroupsCell(tip->tooltipNumber);
+  return false;
+}
+
+}  // namespace
+
+void GameManager::HideTileInfoOnRelease() {
+  if (!panel::IsShown(InfoTile)) return;
+  if (!SamplePointer(engine().input()).up[static_cast<int>(PointerButton::Left)]) return;
+  if (PointerOnGatheringTooltip(engine())) return;
+  InfoTile->SetActive(false);
+}
+
+namespace {
+
+// The panel: a column at the upper left, under the notification row, clear of the character
+// panel (lower left) and the message log (lower right); it grows downwards with its shown entries.
+// Sizes in design units (panel_kit.h).
+constexpr float kEntryWidth = 210.0f;
+constexpr float kEntryHeight = 42.0f;
+constexpr float kIconSize = 32.0f;
+constexpr Color kPanelBack{0.08f, 0.07f, 0.05f, 0.82f};
+constexpr Color kIconBack{0.25f, 0.22f, 0.16f, 1.0f};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kAmountColour{1.0f, 0.86f, 0.45f, 1.0f};
+constexpr Color kTitleColour{0.85f, 0.82f, 0.74f, 1.0f};
 const Color kMarkerColour{1.0f, 0.9f, 0.3f, 0.9f};
 const Color kDestinationColour{0.55f, 0.85f, 1.0f, 0.9f};  // pale blue: not the pressed cell
 
-// The icons the table leaves to the scene, by entry; the others are set from the cell.
-Sprite FixedIcon(int entry) {
-  switch (entry) {
-    case kFruitBush: return Sprite::Named("bush_ripe");
-    case kFish: return Sprite::Named("fishMarker");
-    case kAbandonedHouse: return Sprite::Named("abandonedSite_0");
-    case kWeaponsCache: return Sprite::Named("abandonedSite_1");
-    case kSciencePlace: return Sprite::Named("abandonedSite_2");
-    default: return Sprite{};
-  }
-}
+constexpr panel::Part kTilePanel[] = {
+    panel::Box("InfoTile", panel::TopLeft(10, 116, kEntryWidth + 8, 10))
+        .Picture("square", kPanelBack).Column(2).Fit(4).Bind(&GameManager::InfoTile).Hidden(),
+};
 
-RectTransform& Rect(SceneObject& object, Vec2 size, Vec2 anchor, Vec2 pivot, Vec2 position) {
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.pivot = pivot;
-  rect.sizeDelta = size;
-  rect.anchoredPosition = position;
-  return rect;
-}
+// The icons the table leaves to the scene, by entry (nullptr: set from the cell).
+constexpr const char* kFixedIcons[] = {
+    "bush_ripe", "fishMarker", nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,     nullptr,      nullptr, "abandonedSite_0", nullptr, "abandonedSite_1", "abandonedSite_2",
+};
+static_assert(std::size(kFixedIcons) == kTileInfoEntryCount && std::size(kTitleKeys) == kTileInfoEntryCount);
 
-UiImage& Image(SceneObject& object, Sprite sprite, Color colour) {
-  auto& image = object.AddComponent<UiImage>();
-  image.sprite = sprite;
-  image.color = colour;
-  image.raycastTarget = false;  // the panel shows while a cell is pressed: it must not take the pointer
-  return image;
-}
-
-UiText& Label(Engine& engine, SceneObject& entry, const char* name, Vec2 size, Vec2 position, TextAlign align,
-              Color colour) {
-  SceneObject& holder = engine.CreateObject(name, &entry);
-  Rect(holder, size, {0.0f, 0.5f}, {0.0f, 0.5f}, position);
-  auto& text = holder.AddComponent<UiText>();
-  text.fontSize = kTextSize;
-  text.align = align;
-  text.wrap = false;
-  text.color = colour;
-  holder.SetActive(false);
-  return text;
-}
-
-void BuildEntry(Engine& engine, SceneObject& panel, int index) {
-  SceneObject& entry = engine.CreateObject("tileEntry" + std::to_string(index), &panel);
-  Rect(entry, {kEntryWidth, kEntryHeight}, {0.0f, 1.0f}, {0.0f, 1.0f}, {});
-  // Child 0: the icon frame; its child 2 is the icon.
-  SceneObject& frame = engine.CreateObject("iconFrame", &entry);
-  Rect(frame, {kIconSize + 4.0f, kIconSize + 4.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {4.0f, 0.0f});
-  SceneObject& back = engine.CreateObject("back", &frame);
-  back.AddComponent<RectTransform>().Stretch();
-  Image(back, Sprite::Named("square"), kIconBack);
-  SceneObject& rim = engine.CreateObject("rim", &frame);
-  rim.AddComponent<RectTransform>().Stretch();
-  Image(rim, Sprite::Named("square"), Color{0.0f, 0.0f, 0.0f, 0.0f});
-  SceneObject& icon = engine.CreateObject("icon", &frame);
-  Rect(icon, {kIconSize, kIconSize}, {0.5f, 0.5f}, {0.5f, 0.5f}, {});
-  Image(icon, FixedIcon(index), Color::White());
-  // Children 1 and 2: the longer text and the amount.
-  // The texts sit in the lower half; child 3, the entry's name, above them.
-  const Vec2 line{kEntryWidth - 60.0f, kEntryHeight * 0.5f};
-  Label(engine, entry, "text", line, {54.0f, -11.0f}, TextAlign::Left, Color::White());
-  Label(engine, entry, "amount", line, {54.0f, -11.0f}, TextAlign::Left, kAmountColour);
-  UiText& title = Label(engine, entry, "title", line, {54.0f, 11.0f}, TextAlign::Left, kTitleColour);
-  title.fontSize = kTitleSize;
-  title.object().SetActive(true);
-  entry.SetActive(false);
+// One entry: child 0 the icon frame (its child 2 the icon), child 1 the longer text, child 2 the
+// amount (both in the lower half, hidden until an entry sets them), child 3 the entry's name above
+// them. Nothing of it takes the pointer: the panel shows while a cell is pressed.
+void BuildEntry(Engine& engine, SceneObject& tiles, GameManager& manager, int index) {
+  using namespace panel;
+  const std::string name = "tileEntry" + std::to_string(index);
+  const Place line = Anchored({0, 0.5f}, {0, 0.5f}, kIconSize + 12, -10, kEntryWidth - kIconSize - 16, 20);
+  const Place upper = Anchored({0, 0.5f}, {0, 0.5f}, kIconSize + 12, 10, kEntryWidth - kIconSize - 16, 20);
+  const Part parts[] = {
+      Box(name.c_str(), TopLeft(0, 0, kEntryWidth, kEntryHeight)).Hidden().Open(),
+        Box("iconFrame", Anchored({0, 0.5f}, {0, 0.5f}, 4, 0, kIconSize + 4, kIconSize + 4)).Open(),
+          Box("back", Fill()).Picture("square", kIconBack),
+          Box("rim", Fill()).Picture("square", kClear),
+          Box("icon", Centered(0, 0, kIconSize, kIconSize)).Picture(kFixedIcons[index]),
+        End(),
+        Text("text", line, 16).Align(TextAlign::Left).NoWrap().Hidden(),
+        Text("amount", line, 16).Align(TextAlign::Left).NoWrap().TextColour(kAmountColour).Hidden(),
+        Text("title", upper, 14).Align(TextAlign::Left).NoWrap().TextColour(kTitleColour),
+      End(),
+  };
+  Build(engine, tiles, manager, parts);
 }
 
 // The cells' pointer area, sized as the grid will space the cells.
@@ -305,25 +293,16 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   }
 
   // The panel: a column of entries, only the shown ones laid out.
-  SceneObject& panel = engine.CreateObject("InfoTile", &canvas);
-  Rect(panel, {kEntryWidth + 12.0f, 10.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -130.0f});
-  Image(panel, Sprite::Named("square"), kPanelBack);
-  auto& column = panel.AddComponent<RowLayout>();
-  column.axis = LayoutAxis::Vertical;
-  column.spacing = 4.0f;
-  column.padding = {6.0f, 6.0f, 6.0f, 6.0f};
-  column.fitHeight = true;
-  for (int i = 0; i < kTileInfoEntryCount; ++i) BuildEntry(engine, panel, i);
-  panel.SetActive(false);
-  manager.InfoTile = &panel;
+  SceneObject& tiles = panel::Build(engine, canvas, manager, kTilePanel);
+  for (int i = 0; i < kTileInfoEntryCount; ++i) BuildEntry(engine, tiles, manager, i);
 
   // The attack cursor: follows the pointer, shown over a dinosaur in sight.
-  SceneObject& cursor = engine.CreateObject("targetMouse", &canvas);
-  Rect(cursor, {48.0f, 48.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {});
-  Image(cursor, generator.targetMouseSprites.empty() ? Sprite{} : generator.targetMouseSprites[0], Color::White());
-  cursor.AddComponent<FollowMouse>();
-  cursor.SetActive(false);
-  manager.targetMouse = &cursor;
+  const panel::Part cursor[] = {
+      panel::Box("targetMouse", panel::Anchored({0, 0}, {0.5f, 0.5f}, 0, 0, 27, 27))
+          .Colour(Color::White()).Bind(&GameManager::targetMouse).Hidden(),
+  };
+  panel::Build(engine, canvas, manager, cursor).AddComponent<FollowMouse>();
+  if (!generator.targetMouseSprites.empty()) panel::SetImage(manager.targetMouse, generator.targetMouseSprites[0]);
 }
 
 }  // namespace fern

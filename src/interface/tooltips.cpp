@@ -87,6 +87,10 @@ std::string SmallTooltipText(int tooltipNumber) {
   return kKeys[tooltipNumber];
 }
 
+bool TooltipShowsTheGroupsCell(int tooltipNumber) {
+  return tooltipNumber == 2 || tooltipNumber == 8 || tooltipNumber == 9;
+}
+
 // ----- TooltipLarge -----
 
 void TooltipLarge::Awake() { FindSceneLinks(engine(), manager, generator); }
@@ -97,12 +101,15 @@ void TooltipLarge::OnPointerEnter(const PointerEvent&) {
   ShowBesidePointer(*tooltip, distanceX, distanceY);
 }
 
-void TooltipLarge::OnPointerExit(const PointerEvent&) {
-  if (tooltip != nullptr) tooltip->SetActive(false);
-}
+void TooltipLarge::OnPointerExit(const PointerEvent&) { EndHover(); }
 
-void TooltipLarge::OnDisable() {
+// A button that goes away while the pointer rests on it ends the hover too.
+void TooltipLarge::OnDisable() { EndHover(); }
+
+void TooltipLarge::EndHover() {
   if (tooltip != nullptr) tooltip->SetActive(false);
+  if (showedTile_ && manager != nullptr) SetActiveIfAny(manager->InfoTile, false);
+  showedTile_ = false;
 }
 
 void TooltipLarge::SetTooltip(int number) {
@@ -117,11 +124,11 @@ void TooltipLarge::SetTooltip(int number) {
     SetChildText(tooltip, 2, Localized(texts.description));
   }
   // The gathering tooltips show what the selected group's cell holds in the tile panel.
-  if ((number == 2 || number == 8 || number == 9) && generator != nullptr &&
-      generator->selectedCharacterGroup != nullptr) {
+  if (TooltipShowsTheGroupsCell(number) && generator != nullptr && generator->selectedCharacterGroup != nullptr) {
     if (WalkableCell* cell = generator->CellAt(generator->selectedCharacterGroup->myPoint)) {
       generator->selectedTile = cell;
       cell->RefreshTile(true);
+      showedTile_ = true;
     }
   }
 }

@@ -30,6 +30,9 @@ struct TooltipTexts {
 // `productionUnlocked`: technology 3 is known (the production tooltip explains more then).
 TooltipTexts LargeTooltipTexts(int tooltipNumber, bool productionUnlocked);
 std::string SmallTooltipText(int tooltipNumber);  // empty for a number with no text
+// The gathering tooltips (gather, harvest, butcher) also show what the selected group's cell holds
+// in the tile panel (GameManager::InfoTile), kept there while the hover lasts.
+bool TooltipShowsTheGroupsCell(int tooltipNumber);
 
 class TooltipLarge : public ComponentOf<TooltipLarge> {
  public:
@@ -45,8 +48,10 @@ class TooltipLarge : public ComponentOf<TooltipLarge> {
   void SetTooltip(int number);
 
  private:
+  void EndHover();
   GameManager* manager = nullptr;
   MapGenerator* generator = nullptr;
+  bool showedTile_ = false;  // this hover filled the tile panel; its end hides it
 };
 
 class TooltipSmall : public ComponentOf<TooltipSmall> {

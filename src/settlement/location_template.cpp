@@ -22,6 +22,13 @@ namespace fern {
 
 namespace {
 
+// Heights over the building's anchor (its cell's centre), in map units (a cell is 100 wide): the
+// figures of a group on the cell and its marker (icon and health bar, groups/character_template.cpp)
+// end about 93 over it.
+constexpr float kDisplayHeight = 104.0f;
+constexpr float kLabelHeight = 122.0f;
+constexpr int kLabelBoxOrder = 30090;  // under the labels' texts (30100)
+
 // Buildings and sites stand on the map with the trees and groups. The layer is named on every
 // renderer: a renderer left at its default draws at the lowest layer once the scene names its own.
 SceneObject& SpriteChild(Engine& engine, SceneObject& parent, const char* name, Sprite sprite, bool shown,
@@ -65,9 +72,12 @@ SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& va
                                              layer, {0.0f, 14.0f, 0.0f});
   location.SelectedEffect = &SpriteChild(engine, root, "SelectedEffect", look.selectedSprite, false, layer);
 
+  // Over the building, above the heads and the health bar of a group standing there (about 0.9 of a
+  // cell up): first the kind-and-health display, then the hover label's row (the kind icon, the name
+  // box, the people box), each drawn over the map and apart from each other.
   SceneObject& display = engine.CreateObject("locationTypeAndHealthDisplay", &root);
-  display.SetLocalPosition({0.0f, 34.0f, 0.0f});
-  display.SetLocalScale({0.3f, 0.3f, 1.0f});
+  display.SetLocalPosition({0.0f, kDisplayHeight, 0.0f});
+  display.SetLocalScale({0.5f, 0.5f, 1.0f});
   Collider2D& collider = display.AddComponent<Collider2D>();
   collider.size = {100.0f, 30.0f};
   collider.SetSortingLayerName(layer);
@@ -75,22 +85,30 @@ SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& va
   display.SetActive(false);
   location.locationTypeAndHealthDisplay = &display;
   location.locationTypeDisplay = &SpriteChild(engine, display, "locationTypeDisplay", Sprite{}, true,
-                                              layer, {-70.0f, 0.0f, 0.0f});
+                                              layer, {-72.0f, 0.0f, 0.0f});
   SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true, layer);
   bar.GetComponent<SpriteRenderer>()->color = {0.2f, 0.8f, 0.25f, 1.0f};
   bar.SetLocalScale({100.0f, 10.0f, 0.0f});
   location.locationHealthDisplay = &bar;
 
-  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, layer, {0.0f, 48.0f, 0.0f});
+  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, layer,
+                                  {-6.0f, kLabelHeight, 0.0f});
   location.InfoBar->SetLocalScale({70.0f, 16.0f, 1.0f});
   location.InfoBar->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, layer, {-30.0f, 48.0f, 0.0f});
-  location.InfoText = &TextChild(engine, root, "InfoText", layer, {5.0f, 48.0f, 0.0f});
-  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, layer, {0.0f, 64.0f, 0.0f});
-  location.InfoBarPop->SetLocalScale({40.0f, 16.0f, 1.0f});
+  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, layer, {-53.0f, kLabelHeight, 0.0f});
+  location.InfoIcon->SetLocalScale({0.6f, 0.6f, 1.0f});
+  location.InfoText = &TextChild(engine, root, "InfoText", layer, {-6.0f, kLabelHeight, 0.0f});
+  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, layer,
+                                     {48.0f, kLabelHeight, 0.0f});
+  location.InfoBarPop->SetLocalScale({32.0f, 16.0f, 1.0f});
   location.InfoBarPop->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, layer, {-14.0f, 64.0f, 0.0f});
-  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", layer, {8.0f, 64.0f, 0.0f});
+  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, layer, {40.0f, kLabelHeight, 0.0f});
+  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", layer, {48.0f, kLabelHeight, 0.0f});
+  // Boxes over the map, their icons over the boxes, the texts (TextChild) over both.
+  for (SceneObject* box : {location.InfoBar, location.InfoBarPop, location.locationHealthDisplay})
+    box->GetComponent<SpriteRenderer>()->sortingOrder = kLabelBoxOrder;
+  for (SceneObject* icon : {location.InfoIcon, location.InfoIconPop, location.locationTypeDisplay})
+    icon->GetComponent<SpriteRenderer>()->sortingOrder = kLabelBoxOrder + 5;
   return root;
 }
 

@@ -93,7 +93,20 @@ void MapGenerator::DoPlayerActions(HexPoint thisPoint) {
 
 namespace {
 
-void MarkCell(MapGenerator& g, HexPoint point, int spriteIndex, Color color, int sortingOrder) {
+// Where a highlight is drawn. The move highlight lies on the ground, in the cell's ground layer
+// under its trees, stones and buildings (a hex over a tree crown leaves seams across it); the
+// others stand with the things on the map, in the layer of the pool's template.
+enum class HighlightPlace { OnTheGround, OverTheCell };
+
+const SpriteRenderer* TemplateRenderer(const SceneObject* prefab) {
+  if (prefab == nullptr) return nullptr;
+  if (const auto* effect = prefab->GetComponent<PooledEffect>(); effect != nullptr && effect->body != nullptr)
+    return effect->body->GetComponent<SpriteRenderer>();
+  return prefab->GetComponent<SpriteRenderer>();
+}
+
+void MarkCell(MapGenerator& g, HexPoint point, int spriteIndex, Color color, int sortingOrder,
+              HighlightPlace place = HighlightPlace::OverTheCell) {
   SceneObject* highlight = g.ReturnOrCreateEffect(point, Code(EffectKind::possibleCellsForAction));
   if (highlight == nullptr) return;
   const PooledEffect* effect = highlight->GetComponent<PooledEffect>();
@@ -105,6 +118,12 @@ void MarkCell(MapGenerator& g, HexPoint point, int spriteIndex, Color color, int
     if (spriteIndex < static_cast<int>(g.possiblePointsSprites.size())) renderer->sprite = g.possiblePointsSprites[spriteIndex];
     renderer->color = color;
     renderer->sortingOrder = sortingOrder;
+    // The pool hands one object to every kind of highlight in turn, so the layer is set each time.
+    const WalkableCell* cell = g.CellAt(point);
+    const SpriteRenderer* model = place == HighlightPlace::OnTheGround && cell != nullptr
+                                      ? &cell->GroundLayerRenderer(CellGroundLayer::BaseGround)
+                                      : TemplateRenderer(g.possibleCellsForActionPrefab);
+    if (model != nullptr) renderer->SetSortingLayerName(model->sortingLayerName());
   }
   g.possiblePointsToUse.push_back(point);
 }
@@ -118,7 +137,8 @@ void MapGenerator::SetPossibleMovePoints(CharacterObject* thisCharacter) {
                                          &MapGenerator::IsCellAccessible);
   for (std::size_t i = 1; i < reach.size(); ++i) {
     const WalkableCell& cell = *grid[reach[i]];
-    MarkCell(*this, reach[i], kMoveSprite, kMoveColor, cell.GroundLayerRenderer(CellGroundLayer::BaseGround).sortingOrder + 1);
+    MarkCell(*this, reach[i], kMoveSprite, kMoveColor, cell.GroundLayerRenderer(CellGroundLayer::BaseGround).sortingOrder + 1,
+             HighlightPlace::OnTheGround);
   }
 }
 

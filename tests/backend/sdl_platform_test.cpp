@@ -362,6 +362,28 @@ TEST_F(SdlFrameTest, EventsBecomeInput) {
   EXPECT_FALSE(platform_->PollInput(input)) << "closing the window ends the game";
 }
 
+// The platform's key repeat of a held key reaches text editing; the key went down only once.
+TEST_F(SdlFrameTest, HeldKeysRepeatForTextEditingOnly) {
+  Input input;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_BACKSPACE;
+  Push(e);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_TRUE(input.GetKeyDown(Key::Backspace));
+  EXPECT_EQ(input.GetKeyDownRepeats(Key::Backspace), 1);
+
+  e.key.repeat = 1;
+  Push(e);
+  Push(e);
+  input.BeginFrame();
+  ASSERT_TRUE(platform_->PollInput(input));
+  EXPECT_FALSE(input.GetKeyDown(Key::Backspace));
+  EXPECT_TRUE(input.GetKey(Key::Backspace));
+  EXPECT_EQ(input.GetKeyDownRepeats(Key::Backspace), 2);
+}
+
 TEST_F(SdlFrameTest, ApplyScreenReportsTheRealDrawableSize) {
   fern::Screen screen;
   screen.SetResolution(96, 80, false);

@@ -13,6 +13,7 @@
 #include "common/engine/random.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/ui/image.h"
+#include "common/engine/ui/input_field.h"
 #include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
@@ -318,6 +319,26 @@ TEST(CharacterPanel, ShowsEachKindOfGroup) {
     EXPECT_EQ(TextOf(&m.CharacterPopStats->child(1).child(0)), "3");
     EXPECT_EQ(TextOf(&m.CharacterPopStats->child(2).child(0)), std::to_string(starveIn) + " T:" + word);
   }
+}
+
+// The name field of the panel is wired to the hub: editing starts the name editing, ending it
+// renames the selected group (without the save separators).
+TEST(CharacterPanel, TheNameFieldRenamesTheSelectedGroup) {
+  PanelWorld world;
+  GameManager& m = world.manager();
+  world.Clear(kHere);
+  CharacterObject& band = world.Make(GroupMade::Survivors, kHere);
+  band.unitName = "Ash Walkers";
+  world.generator().selectedCharacterGroup = &band;
+  m.ShowAndRefreshCharacterGroupInfo(&band.object());
+  InputField& field = *m.CharacterName->GetComponent<InputField>();
+  EXPECT_EQ(field.text(), "Ash Walkers");
+  field.ActivateInputField();
+  EXPECT_TRUE(m.isNameEditing);
+  field.SetText("Fern;Eaters");
+  field.DeactivateInputField();
+  EXPECT_EQ(band.unitName, "Fern Eaters");
+  EXPECT_FALSE(m.isNameEditing);
 }
 
 // ----- The buttons -----

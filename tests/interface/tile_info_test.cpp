@@ -9,6 +9,7 @@
 #include "common/engine/camera.h"
 #include "common/engine/collider.h"
 #include "common/engine/engine.h"
+#include "common/engine/input.h"
 #include "common/engine/pointer_system.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
@@ -163,6 +164,8 @@ TEST_F(MapCell, TileEntriesByWhatTheCellHolds) {
       {"abandoned house instead of ground", site(0), {10}},
       {"weapons cache", site(1), {12}},
       {"science place", site(2), {13}},
+      {"the cave's cell is not open ground",
+       [](MapCell& t, WalkableCell& c) { t.world().listOfLocations.at(0)->myPoint = c.myPoint; }, {}},
   };
   for (const Case& c : cases) {
     WalkableCell& target = Cleared(kPoint);
@@ -174,6 +177,7 @@ TEST_F(MapCell, TileEntriesByWhatTheCellHolds) {
     }
     // Undo what the case put on the shared cell.
     for (SceneObject* carcass : world().listofDeadDinos) carcass->SetActive(false);
+    world().listOfLocations.at(0)->myPoint = camp;
     hub().InfoTile->SetActive(false);
   }
 }
@@ -321,6 +325,47 @@ TEST_F(MapCell, PressMarksTheCellAndShowsItsTileReleaseHidesThem) {
   Press();
   EXPECT_TRUE(ShownEntries().empty());
   Release();
+}
+
+// What a gathering button's hover showed goes when the hover ends; what an action showed goes at the
+// next release of the pointer, wherever it is.
+TEST_F(MapCell, TilePanelShownFromTheInterfaceGoesWithTheHoverOrTheNextRelease) {
+  cell->typeOfTile = Code(CellTileType::FruitBushes);
+  cell->foodToGather = 200;  // more than one gathering takes: Gather stays offered
+  CharacterObject& band = groups->Make(GroupMade::Survivors, kPoint);
+  band.ResetActionPoints();
+  world().selectedCharacterGroup = &band;
+  hub().ShowAndRefreshCharacterGroupInfo(&band.object());
+  play.AdvanceFrames(1);
+  ASSERT_TRUE(hub().Button_Gather->activeInHierarchy());
+  const UiRect gather = hub().Button_Gather->GetComponent<RectTransform>()->screenRect();
+  const auto moveTo = [&](Vec2 at) {
+    play.game().platform().QueueMouseMove(at, 0);
+    play.AdvanceFrames(1);
+  };
+
+  moveTo({gather.x + gather.w / 2, gather.y + gather.h / 2});
+  EXPECT_EQ(ShownEntries(), std::vector<int>{0}) << "resting on Gather shows the bush";
+  EXPECT_TRUE(hub().InfoTile->activeSelf());
+  const int food = hub().currentFood;
+  Press();
+  Release();
+  EXPECT_GT(hub().currentFood, food);
+  EXPECT_TRUE(hub().InfoTile->activeSelf()) << "the click's new amounts stay while the pointer rests there";
+  moveTo({gather.x + gather.w / 2, gather.y - 200});
+  EXPECT_FALSE(hub().InfoTile->activeSelf()) << "leaving the button ends its hover";
+
+  // Shown by the Q key: the next release anywhere, here on the character panel, hides it.
+  play.game().platform().QueueKeyPress(Key::Q, 0);
+  play.game().platform().QueueKeyRelease(Key::Q, 1);
+  play.AdvanceFrames(1);
+  ASSERT_TRUE(hub().InfoTile->activeSelf());
+  const UiRect panel = hub().CharacterPanel->GetComponent<RectTransform>()->screenRect();
+  moveTo({panel.x + panel.w - 4, panel.y + 4});
+  Press();
+  EXPECT_TRUE(hub().InfoTile->activeSelf());
+  Release();
+  EXPECT_FALSE(hub().InfoTile->activeSelf());
 }
 
 TEST_F(MapCell, AttackCursorOverADinosaurInSight) {

@@ -180,7 +180,9 @@ TEST(MoveHighlights, MarkEveryCellTheGroupCanReachThisTurn) {
   EXPECT_EQ(std::count(marked.begin(), marked.end(), P(0)), 0);
   EXPECT_EQ(std::count(marked.begin(), marked.end(), P(3)), 0);  // only through the dinosaur
 
-  // One shown highlight per point, in the move look, over the cell's ground.
+  // One shown highlight per point, in the move look, lying on the cell's ground: in the ground's
+  // layer, under the trees, stones and buildings of the cell.
+  const WalkableCell& lit = c.Cell(P(4));
   std::size_t shown = 0;
   for (SceneObject* h : c.g().possibleCellsForActionList) {
     if (!h->activeSelf()) continue;
@@ -188,6 +190,8 @@ TEST(MoveHighlights, MarkEveryCellTheGroupCanReachThisTurn) {
     const SpriteRenderer& r = *h->GetComponent<SpriteRenderer>();
     EXPECT_FLOAT_EQ(r.color.a, 45.0f / 255.0f);
     EXPECT_EQ(r.sprite.name(), c.g().possiblePointsSprites[2].name());
+    EXPECT_EQ(r.sortingLayerName(), lit.GroundLayerRenderer(CellGroundLayer::BaseGround).sortingLayerName());
+    EXPECT_LT(r.sortingLayerRank(), lit.FrontTreeRenderer().sortingLayerRank());
   }
   EXPECT_EQ(shown, marked.size());
 
@@ -212,6 +216,11 @@ TEST(SplitJoinHighlights, MarkTheNeighboursWithoutAnotherKindOfGroup) {
   EXPECT_EQ(marked.size(), 5u);
   EXPECT_EQ(std::count(marked.begin(), marked.end(), P(2)), 0);
   EXPECT_EQ(std::count(marked.begin(), marked.end(), P(0)), 1);
+  // The selection drew move highlights first; the same pooled objects now stand over the cells.
+  for (SceneObject* h : c.g().possibleCellsForActionList) {
+    if (!h->activeSelf()) continue;
+    EXPECT_EQ(h->GetComponent<SpriteRenderer>()->sortingLayerName(), c.Cell(P(0)).GridRenderer().sortingLayerName());
+  }
   (void)band;
 }
 

@@ -132,8 +132,11 @@ bool SdlPlatform::PollInput(Input& input) {
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.SetMousePresent(false);
         break;  // size changes are read back in ApplyScreen
       case SDL_KEYDOWN:
-        if (!e.key.repeat)
-          if (Key k = MapKey(e.key.keysym.sym); k != Key::None) input.PressKey(k);
+        // A held key's repeats count for text editing only (Input::GetKeyDownRepeats).
+        if (Key k = MapKey(e.key.keysym.sym); k != Key::None) {
+          if (e.key.repeat) input.RepeatKey(k);
+          else input.PressKey(k);
+        }
         break;
       case SDL_KEYUP:
         if (Key k = MapKey(e.key.keysym.sym); k != Key::None) input.ReleaseKey(k);

@@ -113,6 +113,9 @@ void HeadlessPlatform::QueueKeyPress(Key key, int ahead) {
 void HeadlessPlatform::QueueKeyRelease(Key key, int ahead) {
   Queue(ahead, [key](Input& in) { in.ReleaseKey(key); });
 }
+void HeadlessPlatform::QueueKeyRepeat(Key key, int ahead) {
+  Queue(ahead, [key](Input& in) { in.RepeatKey(key); });
+}
 void HeadlessPlatform::QueueMouseMove(Vec2 pixels, int ahead) {
   Queue(ahead, [pixels](Input& in) { in.MoveMouse(pixels); });
 }

@@ -77,6 +77,7 @@ class HeadlessPlatform : public Platform {
   // Input for a later frame: `framesAhead` 0 is the next frame's PollInput, 1 the one after.
   void QueueKeyPress(Key key, int framesAhead = 0);
   void QueueKeyRelease(Key key, int framesAhead = 0);
+  void QueueKeyRepeat(Key key, int framesAhead = 0);  // the platform's repeat of a held key
   void QueueMouseMove(Vec2 pixels, int framesAhead = 0);
   void QueueMousePress(int button, int clickCount = 1, int framesAhead = 0);
   void QueueMouseRelease(int button, int framesAhead = 0);

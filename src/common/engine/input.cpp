@@ -5,6 +5,7 @@ namespace fern {
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
+  presses_.fill(0);
   anyDown_ = false;
   buttonDown_.fill(false);
   buttonUp_.fill(false);
@@ -19,8 +20,17 @@ void Input::PressKey(Key k) {
   if (!held_[Index(k)]) {
     down_[Index(k)] = true;
     anyDown_ = true;
+    ++presses_[Index(k)];
   }
   held_[Index(k)] = true;
+}
+
+void Input::RepeatKey(Key k) {
+  if (!held_[Index(k)]) {
+    PressKey(k);
+    return;
+  }
+  ++presses_[Index(k)];
 }
 
 void Input::ReleaseKey(Key k) {

@@ -34,6 +34,10 @@ class Input {
   bool GetKey(Key k) const { return held_[Index(k)]; }
   bool GetKeyDown(Key k) const { return down_[Index(k)]; }
   bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+  // How many times the key went down this frame with the platform's key repeat of a held key
+  // counted: what text editing follows (a held Backspace keeps deleting). Game keys read GetKeyDown,
+  // once per press.
+  int GetKeyDownRepeats(Key k) const { return presses_[Index(k)]; }
   bool AnyKeyDown() const { return anyDown_; }
   // "Horizontal": left/A = -1, right/D = +1. "Vertical": down/S = -1, up/W = +1.
   float GetAxisHorizontal() const;
@@ -54,6 +58,7 @@ class Input {
   void BeginFrame();  // clears this frame's edges, keeps what is held
   void PressKey(Key k);
   void ReleaseKey(Key k);
+  void RepeatKey(Key k);  // the platform's repeat of a held key (a key not held is pressed)
   void MoveMouse(Vec2 pixels);
   void PressMouse(int button, int clicks = 1);
   void ReleaseMouse(int button);
@@ -66,6 +71,7 @@ class Input {
   static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
   static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
   std::array<bool, kKeys> held_{}, down_{}, up_{};
+  std::array<int, kKeys> presses_{};  // this frame's presses and repeats
   bool anyDown_ = false;
   Vec2 mousePosition_, mouseDelta_, lastMousePosition_;
   float mouseWheel_ = 0;

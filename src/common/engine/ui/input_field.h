@@ -1,7 +1,8 @@
 #pragma once
 // InputField: a one-line text the player types. A left press on it starts editing (begin-edit
 // handlers); while editing, the typed text of each frame is added (up to `characterLimit`
-// characters, 0: no limit; line breaks are dropped), Backspace takes the last character away, and
+// characters, 0: no limit; line breaks are dropped), Backspace takes the last character away (and
+// goes on at the platform's key repeat while held: Input::GetKeyDownRepeats), and
 // Return or a press anywhere else ends editing (end-edit handlers, with the text). The first UiText
 // among its descendants shows the text, with a caret while editing.
 #include <functional>

@@ -357,7 +357,8 @@ void UiSystem::HandleTyping(Engine& engine) {
   if (!f) return;
   const Input& in = engine.input();
   if (!in.typedText().empty()) f->Type(in.typedText());
-  if (in.GetKeyDown(Key::Backspace)) f->Backspace();
+  // A held Backspace goes on deleting at the platform's key repeat.
+  for (int i = in.GetKeyDownRepeats(Key::Backspace); i > 0; --i) f->Backspace();
   if (in.GetKeyDown(Key::Return)) f->DeactivateInputField();
 }
 

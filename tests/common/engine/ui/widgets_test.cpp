@@ -1,6 +1,8 @@
 // Pointer events on the interface and the controls that answer them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/engine/ui/button.h"
 #include "common/engine/ui/image.h"
 #include "common/engine/ui/input_field.h"
@@ -165,6 +167,37 @@ TEST_F(WidgetsTest, InputFieldEditsTypesAndEnds) {
   Click(Px(200, 120));
   Click(Px(900, 600));
   EXPECT_EQ(Join(events), "begin end:Og begin end:Og");
+}
+
+// A held Backspace deletes at each of the platform's repeats, several in one frame too; the key
+// itself went down once, which is all a game key sees.
+TEST_F(WidgetsTest, HeldBackspaceRepeatsInAFieldWhileItsKeyGoesDownOnce) {
+  SceneObject& o = MakeElement("Name", canvas, 100, 100, 300, 50);
+  o.AddComponent<UiImage>();
+  auto& field = o.AddComponent<InputField>();
+  MakeElement("Text", o, 0, 0, 300, 50).AddComponent<UiText>();
+  field.SetText("Ashwalker");
+  Click(Px(200, 120));
+  ASSERT_TRUE(field.isFocused());
+
+  struct Step {
+    std::function<void(HeadlessPlatform&)> input;
+    const char* text;
+    bool keyDown;
+  };
+  const Step steps[] = {
+      {[](HeadlessPlatform& hp) { hp.QueueKeyPress(Key::Backspace); }, "Ashwalke", true},
+      {[](HeadlessPlatform&) {}, "Ashwalke", false},  // held, no repeat yet
+      {[](HeadlessPlatform& hp) { hp.QueueKeyRepeat(Key::Backspace); }, "Ashwalk", false},
+      {[](HeadlessPlatform& hp) { hp.QueueKeyRepeat(Key::Backspace); hp.QueueKeyRepeat(Key::Backspace); }, "Ashwa",
+       false},
+      {[](HeadlessPlatform& hp) { hp.QueueKeyRelease(Key::Backspace); }, "Ashwa", false},
+  };
+  for (const Step& step : steps) {
+    Frame(step.input);
+    EXPECT_EQ(field.text(), step.text);
+    EXPECT_EQ(engine.input().GetKeyDown(Key::Backspace), step.keyDown) << step.text;
+  }
 }
 
 TEST_F(WidgetsTest, PointerOverUiAndRaycastFrontFirst) {
