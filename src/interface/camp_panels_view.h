@@ -4,7 +4,8 @@
 // Where each is declared:
 //   interface/top_bar.cpp            the top bar and its research button
 //   interface/build_panel.cpp        the build panel
-//   interface/tech_tree_panel.cpp    the tech tree and the discovery panel
+//   interface/tech_tree_panel.cpp    the tech tree, the discovery panel and the prompt to choose
+//                                    the next research
 //   interface/cheats_and_tutorial.cpp  the cheat panel and the tutorial pages
 //   interface/building_panel.cpp     the building information panel with its sub-panels, the
 //                                    raze question and the evacuation and entering choosers
@@ -23,8 +24,8 @@ void BuildTechTreePanels(Engine& engine, SceneObject& canvas, GameManager& manag
 void BuildCheatAndTutorialPanels(Engine& engine, SceneObject& canvas, GameManager& manager);
 void BuildBuildingInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager);
 
-// The building panel's builder calls these for its sub-panels: `housesPanel` is HousesPanel (the
-// recruit panel goes inside it), `infoPanel` is InfoBuildingPanel.
+// The sub-panels that live inside the building panel, built once it exists: `housesPanel` is
+// HousesPanel (the recruit panel goes inside it), `infoPanel` is InfoBuildingPanel.
 void BuildRecruitPanel(Engine& engine, SceneObject& housesPanel, GameManager& manager);
 void BuildWorkshopPanel(Engine& engine, SceneObject& infoPanel, GameManager& manager);
 void BuildMachineryWorkshopPanel(Engine& engine, SceneObject& infoPanel, GameManager& manager);

@@ -72,6 +72,8 @@ SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& va
                                              layer, {0.0f, 14.0f, 0.0f});
   location.SelectedEffect = &SpriteChild(engine, root, "SelectedEffect", look.selectedSprite, false, layer);
 
+  // The labels read over the fog of the cells behind (a camp always sees its own cell).
+  const std::string& labelLayer = look.labelSortingLayer;
   // Over the building, above the heads and the health bar of a group standing there (about 0.9 of a
   // cell up): first the kind-and-health display, then the hover label's row (the kind icon, the name
   // box, the people box), each drawn over the map and apart from each other.
@@ -80,30 +82,33 @@ SceneObject& BuildLocationTemplate(Engine& engine, const GameplaySceneValues& va
   display.SetLocalScale({0.5f, 0.5f, 1.0f});
   Collider2D& collider = display.AddComponent<Collider2D>();
   collider.size = {100.0f, 30.0f};
-  collider.SetSortingLayerName(layer);
+  collider.SetSortingLayerName(labelLayer);
   collider.SetEnabled(false);
   display.SetActive(false);
   location.locationTypeAndHealthDisplay = &display;
   location.locationTypeDisplay = &SpriteChild(engine, display, "locationTypeDisplay", Sprite{}, true,
-                                              layer, {-72.0f, 0.0f, 0.0f});
-  SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true, layer);
+                                              labelLayer, {-72.0f, 0.0f, 0.0f});
+  SceneObject& bar = SpriteChild(engine, display, "locationHealthDisplay", Sprite::Named("square"), true, labelLayer);
   bar.GetComponent<SpriteRenderer>()->color = {0.2f, 0.8f, 0.25f, 1.0f};
   bar.SetLocalScale({100.0f, 10.0f, 0.0f});
   location.locationHealthDisplay = &bar;
 
-  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, layer,
+  location.InfoBar = &SpriteChild(engine, root, "InfoBar", Sprite::Named("square"), false, labelLayer,
                                   {-6.0f, kLabelHeight, 0.0f});
   location.InfoBar->SetLocalScale({70.0f, 16.0f, 1.0f});
   location.InfoBar->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, layer, {-53.0f, kLabelHeight, 0.0f});
+  location.InfoIcon = &SpriteChild(engine, root, "InfoIcon", Sprite{}, false, labelLayer, {-53.0f, kLabelHeight, 0.0f});
   location.InfoIcon->SetLocalScale({0.6f, 0.6f, 1.0f});
-  location.InfoText = &TextChild(engine, root, "InfoText", layer, {-6.0f, kLabelHeight, 0.0f});
-  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, layer,
+  location.InfoText = &TextChild(engine, root, "InfoText", labelLayer, {-6.0f, kLabelHeight, 0.0f});
+  location.InfoBarPop = &SpriteChild(engine, root, "InfoBarPop", Sprite::Named("square"), false, labelLayer,
                                      {48.0f, kLabelHeight, 0.0f});
   location.InfoBarPop->SetLocalScale({32.0f, 16.0f, 1.0f});
   location.InfoBarPop->GetComponent<SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite{}, false, layer, {40.0f, kLabelHeight, 0.0f});
-  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", layer, {48.0f, kLabelHeight, 0.0f});
+  // The people's box: their icon (an interface picture, shrunk to the label's height) and number.
+  location.InfoIconPop = &SpriteChild(engine, root, "InfoIconPop", Sprite::Named("popIcon"), false, labelLayer,
+                                      {39.0f, kLabelHeight, 0.0f});
+  location.InfoIconPop->SetLocalScale({0.3f, 0.3f, 1.0f});
+  location.InfoTextPop = &TextChild(engine, root, "InfoTextPop", labelLayer, {55.0f, kLabelHeight, 0.0f});
   // Boxes over the map, their icons over the boxes, the texts (TextChild) over both.
   for (SceneObject* box : {location.InfoBar, location.InfoBarPop, location.locationHealthDisplay})
     box->GetComponent<SpriteRenderer>()->sortingOrder = kLabelBoxOrder;

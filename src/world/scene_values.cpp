@@ -221,6 +221,7 @@ bool LoadGameplaySceneValues(const std::filesystem::path& file, GameplaySceneVal
     r.Read("fireplaceSprite", values.location.fireplaceSprite);
     r.Read("constructionSprite", values.location.constructionSprite);
     r.Read("selectedSprite", values.location.selectedSprite);
+    r.Read("labelSortingLayer", values.location.labelSortingLayer);
   }
   if (auto it = root.find("floating"); it != root.end()) {
     const Reader r(*it, "floating");

@@ -196,6 +196,9 @@ struct LocationTemplateValues {
   Sprite fireplaceSprite = Sprite::Named("fireplace");
   Sprite constructionSprite = Sprite::Named("constructionSmoke");
   Sprite selectedSprite = Sprite::Named("selectedBuilding");
+  // The hover label and the kind-and-health display: above the fog, so a cloud of the cells
+  // behind never hides them.
+  std::string labelSortingLayer = "Interface";
 };
 
 // How the speech balloon carries its three icons (GroupTemplateValues::speechBalloonIconSprites):
