@@ -352,23 +352,11 @@ void CharacterObject::ResetActionPoints() {
   RefreshActionPointsUI();
 }
 
-// A population group whose last people moved into a house (or starved) ends as a disbanded one
-// does: off the map at once, faded out, cleared a second later.
+// A population group whose last people moved into a house (or starved) leaves the map as a
+// disbanded one does (groups/removal.cpp), its health left as it was.
 void CharacterObject::RefreshAfterPopEnter() {
-  if (currentPop > 0 || !isCharacterGroupActive) return;
-  if (generator != nullptr && generator->selectedCharacterGroup == this) {
-    if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
-    generator->DeselectAnyCharacterGroup();
-    if (manager != nullptr) SetActiveIfAny(manager->CharacterPanel, false);
-  }
-  if (generator != nullptr)
-    if (WalkableCell* cell = generator->CellAt(myPoint)) cell->IsOcupied = false;
-  isCharacterGroupActive = false;
-  hasPointToGo = false;
-  SetActiveIfAny(DisplayHealth, false);
-  SetOutWithAnimationAccordingToType();
-  StartCoroutine("SetCharacterOut", SetCharacterOut());
-  if (generator != nullptr) generator->SetLineOfSightForThisCharacter(this);
+  if (currentPop > 0) return;
+  LeaveTheMap(false);
 }
 
 // ===== Queries =====

@@ -304,6 +304,8 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // (dead, disbanded or emptied) is left alone.
   void CheckAfterAction();
   void SetRemoveThisCharacter();              // disbands the group: no skull, blood, sound or carcass
+  // What disbanding and an emptied population group share (groups/removal.cpp).
+  void LeaveTheMap(bool healthToZero);
   void SetOutWithAnimationAccordingToType();  // the fade-out of the group's figures
   Routine SetCharacterOut();                  // clears the object 1 s after the group ended
   Routine SetDeathSkullAnimation();           // the skull shrinks in and fades, 1 s

@@ -121,7 +121,11 @@ void CharacterObject::ShowBloodPuddle() {
 
 // ===== Disbanding =====
 
-void CharacterObject::SetRemoveThisCharacter() {
+void CharacterObject::SetRemoveThisCharacter() { LeaveTheMap(true); }
+
+// Off the map at once (deselected, its cell freed, out of every query), faded out and cleared a
+// second later, its sight given up.
+void CharacterObject::LeaveTheMap(bool healthToZero) {
   if (!isCharacterGroupActive) return;
   if (generator != nullptr && generator->selectedCharacterGroup == this) {
     if (manager != nullptr) SetActiveIfAny(manager->hexPointToGo, false);
@@ -133,7 +137,7 @@ void CharacterObject::SetRemoveThisCharacter() {
   isCharacterGroupActive = false;
   hasPointToGo = false;
   SetActiveIfAny(DisplayHealth, false);
-  currentHealth = 0;
+  if (healthToZero) currentHealth = 0;
   SetOutWithAnimationAccordingToType();
   StartCoroutine("SetCharacterOut", SetCharacterOut());
   if (generator != nullptr) generator->SetLineOfSightForThisCharacter(this);
