@@ -14,18 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/offscreen_play.h"
 #include "backend/sdl/sdl_platform.h"
 #include "common/engine/sprite_catalog.h"
 
 namespace fern {
 namespace {
-
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
 
 constexpr int kColumns = 14;
 constexpr float kSlot = 160;          // map units per slot: a cell is 100 wide
@@ -48,11 +42,7 @@ TEST(ArtContactSheetTest, EveryManifestSpriteDrawsSomething) {
   const int rows = (static_cast<int>(sprites.size()) + kColumns - 1) / kColumns;
   const int slotPixels = static_cast<int>(kSlot * kPixelsPerUnit);
 
-  SdlPlatformOptions options;
-  options.width = kColumns * slotPixels;
-  options.height = rows * slotPixels;
-  options.vSync = false;
-  options.resizable = false;
+  const SdlPlatformOptions options = testing::OffscreenOptions(kColumns * slotPixels, rows * slotPixels);
   SdlPlatform platform(options);
   Camera camera;
   camera.orthographicSize = options.height / (2 * kPixelsPerUnit);
@@ -189,11 +179,7 @@ TEST(ArtContactSheetTest, GroupsAssembledFromTheirParts) {
   std::stable_sort(parts.begin(), parts.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
 
   constexpr float kZoom = 1.2f;
-  SdlPlatformOptions options;
-  options.width = static_cast<int>(740 * kZoom);
-  options.height = static_cast<int>(640 * kZoom);
-  options.vSync = false;
-  options.resizable = false;
+  const SdlPlatformOptions options = testing::OffscreenOptions(static_cast<int>(740 * kZoom), static_cast<int>(640 * kZoom));
   SdlPlatform platform(options);
   Camera camera;
   camera.orthographicSize = options.height / (2 * kZoom);
@@ -275,11 +261,7 @@ TEST(ArtContactSheetTest, CampBuildingsOnTheirCells) {
   const int uiRows = (static_cast<int>(ui.size()) + uiPerRow - 1) / uiPerRow;
   const float uiHeight = static_cast<float>(uiRows) * uiPitch + 16;
   const float height = -uiTop + uiHeight + 10;
-  SdlPlatformOptions options;
-  options.width = static_cast<int>(width * kZoom);
-  options.height = static_cast<int>(height * kZoom);
-  options.vSync = false;
-  options.resizable = false;
+  const SdlPlatformOptions options = testing::OffscreenOptions(static_cast<int>(width * kZoom), static_cast<int>(height * kZoom));
   SdlPlatform platform(options);
   Camera camera;
   camera.orthographicSize = options.height / (2 * kZoom);

@@ -7,23 +7,11 @@
 // person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
-#include "backend/sdl/sdl_platform.h"
-#include "common/engine/engine.h"
-#include "common/engine/gestures.h"
-#include "common/engine/pointer_system.h"
+#include "backend/offscreen_play.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/rect_transform.h"
-#include "common/engine/ui/ui_system.h"
-#include "common/engine/world_draw_system.h"
-#include "frontend/game_files.h"
-#include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
@@ -34,34 +22,15 @@
 namespace fern {
 namespace {
 
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
+using testing::ExpectInside;
+using testing::OffscreenPlay;
+using testing::ScreenRectOf;
 
-constexpr int kFramesPerSecond = 45;
+constexpr int kFramesPerSecond = OffscreenPlay::kFramesPerSecond;
 constexpr int kPanelOpenFrames = 14;  // 0.2 s of growing, and a frame of layout
-
-UiRect ScreenRectOf(const SceneObject* o) {
-  const RectTransform* rect = o != nullptr ? o->GetComponent<RectTransform>() : nullptr;
-  return rect != nullptr ? rect->screenRect() : UiRect{};
-}
 
 bool Overlap(const UiRect& a, const UiRect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-void ExpectInside(const SceneObject* panel, int width, int height, const char* what) {
-  ASSERT_NE(panel, nullptr) << what;
-  EXPECT_TRUE(panel->activeInHierarchy()) << what << " is shown";
-  const UiRect r = ScreenRectOf(panel);
-  EXPECT_GT(r.w, 0) << what;
-  EXPECT_GE(r.x, 0) << what;
-  EXPECT_GE(r.y, 0) << what;
-  EXPECT_LE(r.x + r.w, static_cast<float>(width) + 0.5f) << what;
-  EXPECT_LE(r.y + r.h, static_cast<float>(height) + 0.5f) << what;
 }
 
 void ExpectClearOf(const SceneObject* panel, const SceneObject* alwaysOn, const char* what) {
@@ -78,33 +47,13 @@ class PanelScreens : public ::testing::TestWithParam<Screen> {};
 TEST_P(PanelScreens, EachPanelFitsTheScreen) {
   const Screen screen = GetParam();
   const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("fernland-panels-" + size + "-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(data);
   {
-    SdlPlatformOptions options;
-    options.width = screen.width;
-    options.height = screen.height;
-    options.vSync = false;
-    options.resizable = false;
-    SdlPlatform platform(options);
-    EngineConfig config;
-    config.seed = 3;
-    config.fixedFrameSeconds = 1.0 / kFramesPerSecond;
-    Engine engine(platform, config);
-    engine.InstallSystem<WorldDrawSystem>();
-    engine.InstallSystem<PointerSystem>();
-    engine.InstallSystem<UiSystem>();
-    engine.InstallSystem<GestureSystem>();
-    KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
-    engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
-    SelectSlotForDirectStart(files);
-    RegisterGameplayScene(engine);
-    engine.LoadScene(kGameplaySceneName);
+    OffscreenPlay play(screen.width, screen.height);
+    Engine& engine = play.engine();
     engine.RunFrames(3 * kFramesPerSecond + 2);  // the opening fade is over
 
-    auto* generator = engine.FindComponentWithTag<MapGenerator>("generator");
-    auto* manager = engine.FindComponentWithTag<GameManager>("manager");
+    auto* generator = play.generator();
+    auto* manager = play.manager();
     ASSERT_NE(generator, nullptr);
     ASSERT_NE(manager, nullptr);
     if (manager->TutorialIntro != nullptr) manager->TutorialIntro->SetActive(false);
@@ -136,10 +85,8 @@ TEST_P(PanelScreens, EachPanelFitsTheScreen) {
         ExpectClearOf(panel, manager->TopBarInfoPanel, "clear of the top bar");
         if (panel != manager->InfoBuildingPanel) ExpectClearOf(panel, manager->InfoBuildingPanel, "beside the building panel");
       }
-      platform.DrawFrame(engine.camera(), engine.sprites(), engine.lastDrawList());
-      if (const char* prefix = std::getenv("FERN_PANEL_SHOT")) {
-        EXPECT_TRUE(platform.SaveScreenshot(std::string(prefix) + "-" + size + "-" + name + ".png"));
-      }
+      play.DrawFrame();
+      play.Shoot("FERN_PANEL_SHOT", "-" + size + "-" + name + ".png");
     };
 
     SceneObject* nextHome = nullptr;
@@ -192,8 +139,6 @@ TEST_P(PanelScreens, EachPanelFitsTheScreen) {
       manager->PressEnterPop();
     }, {manager->InfoBuildingPanel, manager->EnterHousePanel});
   }
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildingPanelScreen, PanelScreens,

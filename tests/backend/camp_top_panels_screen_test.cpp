@@ -8,23 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "backend/sdl/sdl_platform.h"
-#include "common/engine/engine.h"
-#include "common/engine/gestures.h"
-#include "common/engine/pointer_system.h"
+#include "backend/offscreen_play.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/rect_transform.h"
 #include "common/engine/ui/ui_system.h"
-#include "common/engine/world_draw_system.h"
-#include "frontend/game_files.h"
-#include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
@@ -32,27 +22,9 @@
 namespace fern {
 namespace {
 
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
+using testing::OffscreenPlay;
 
-constexpr int kFramesPerSecond = 45;
-
-// Every shown part of `object` (itself included) whose rectangle leaves the screen, by name.
-void CollectOutside(const SceneObject& object, int width, int height, std::vector<std::string>& outside) {
-  if (!object.activeSelf()) return;
-  if (const auto* rect = object.GetComponent<RectTransform>(); rect != nullptr && rect->laidOut()) {
-    const UiRect r = rect->screenRect();
-    const float slack = 0.5f;
-    if (r.w > 0 && r.h > 0 &&
-        (r.x < -slack || r.y < -slack || r.x + r.w > width + slack || r.y + r.h > height + slack))
-      outside.push_back(object.name());
-  }
-  for (std::size_t i = 0; i < object.childCount(); ++i) CollectOutside(object.child(i), width, height, outside);
-}
+constexpr int kFramesPerSecond = OffscreenPlay::kFramesPerSecond;
 
 // The pointer moves over the middle of an interface element (as the mouse does).
 void PointerTo(SceneObject* element) {
@@ -73,34 +45,15 @@ struct Shot {
 
 void ShootEverySize(int width, int height) {
   SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-  const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                     ("fernland-top-panels-" + std::to_string(::getpid()) + "-" + std::to_string(width));
-  std::filesystem::create_directories(data);
   {
-    SdlPlatformOptions options;
-    options.width = width;
-    options.height = height;
-    options.vSync = false;
-    options.resizable = false;
-    SdlPlatform platform(options);
-    EngineConfig config;
-    config.seed = 3;
-    config.fixedFrameSeconds = 1.0 / kFramesPerSecond;
-    Engine engine(platform, config);
-    engine.InstallSystem<WorldDrawSystem>();
-    engine.InstallSystem<PointerSystem>();
-    engine.InstallSystem<UiSystem>();
-    engine.InstallSystem<GestureSystem>();
-    KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
-    engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
-    SelectSlotForDirectStart(files);
-    if (const char* language = std::getenv("FERN_PANEL_LANGUAGE")) files.SaveInt("settings.txt", "language", std::atoi(language));
-    RegisterGameplayScene(engine);
-    engine.LoadScene(kGameplaySceneName);
+    OffscreenPlay play(width, height, [](KeyValueStore& files) {
+      if (const char* language = std::getenv("FERN_PANEL_LANGUAGE")) files.SaveInt("settings.txt", "language", std::atoi(language));
+    });
+    Engine& engine = play.engine();
     engine.RunFrames(3 * kFramesPerSecond + 12);  // the fade is over and the first page is open
 
-    auto* generator = engine.FindComponentWithTag<MapGenerator>("generator");
-    auto* manager = engine.FindComponentWithTag<GameManager>("manager");
+    auto* generator = play.generator();
+    auto* manager = play.manager();
     ASSERT_NE(generator, nullptr);
     ASSERT_NE(manager, nullptr);
     // Something of every kind to show: a research under way, a stock short of some prices.
@@ -175,17 +128,11 @@ void ShootEverySize(int width, int height) {
       engine.RunFrames(12);  // grown to its full size
       ForceUiLayout(engine);
       ASSERT_TRUE(panel->activeInHierarchy());
-      std::vector<std::string> outside;
-      CollectOutside(*panel, width, height, outside);
+      const std::vector<std::string> outside = testing::PartsOutside(*panel, width, height);
       EXPECT_TRUE(outside.empty()) << "outside the screen: " << ::testing::PrintToString(outside);
-      if (const char* prefix = std::getenv("FERN_PANEL_SHOT")) {
-        platform.DrawFrame(engine.camera(), engine.sprites(), engine.lastDrawList());
-        EXPECT_TRUE(platform.SaveScreenshot(std::string(prefix) + "-" + std::to_string(width) + "-" + shot.name + ".png"));
-      }
+      play.Shoot("FERN_PANEL_SHOT", std::string("-") + std::to_string(width) + "-" + shot.name + ".png");
     }
   }
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
 }
 
 TEST(CampTopPanelsScreenTest, EveryPanelFitsTheScreenAtBothSizes) {

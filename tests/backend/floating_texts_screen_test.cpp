@@ -4,43 +4,27 @@
 // With FERN_FLOATING_SHOT=/path/shot.png the frame is also saved, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+#include <algorithm>
 #include <vector>
 
-#include "backend/sdl/sdl_platform.h"
-#include "common/engine/engine.h"
-#include "common/engine/gestures.h"
-#include "common/engine/pointer_system.h"
+#include "backend/offscreen_play.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/ui_system.h"
-#include "common/engine/world_draw_system.h"
-#include "frontend/game_files.h"
-#include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
 #include "groups/character_object.h"
 #include "world/map_generator.h"
 
 namespace fern {
 namespace {
 
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
+using testing::OffscreenPlay;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 // Pixels within `radius` of `centre` close to the hit numbers' colour (0.74, 0, 0.08).
-int HitRedPixels(SdlPlatform& platform, Engine& engine, Vec2 centre, int radius) {
-  platform.DrawFrame(engine.camera(), engine.sprites(), engine.lastDrawList());
+int HitRedPixels(OffscreenPlay& play, Vec2 centre, int radius) {
+  play.DrawFrame();
   std::vector<Uint32> px(static_cast<std::size_t>(kWidth) * kHeight);
-  if (SDL_RenderReadPixels(platform.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4) != 0) return -1;
+  if (SDL_RenderReadPixels(play.platform().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kWidth * 4) != 0) return -1;
   int count = 0;
   for (int y = std::max(0, static_cast<int>(centre.y) - radius); y < std::min(kHeight, static_cast<int>(centre.y) + radius); ++y)
     for (int x = std::max(0, static_cast<int>(centre.x) - radius); x < std::min(kWidth, static_cast<int>(centre.x) + radius); ++x) {
@@ -52,33 +36,14 @@ int HitRedPixels(SdlPlatform& platform, Engine& engine, Vec2 centre, int radius)
 }
 
 TEST(FloatingTextsScreenTest, TheFirstGroupsFloatingTextsAreDrawnOverIt) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("fernland-floating-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(data);
   {
-    SdlPlatformOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vSync = false;
-    options.resizable = false;
-    SdlPlatform platform(options);
-    EngineConfig config;
-    config.seed = 3;
-    config.fixedFrameSeconds = 1.0 / 45;
-    Engine engine(platform, config);
-    engine.InstallSystem<WorldDrawSystem>();
-    engine.InstallSystem<PointerSystem>();
-    engine.InstallSystem<UiSystem>();
-    engine.InstallSystem<GestureSystem>();
-    KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
-    engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
-    SelectSlotForDirectStart(files);
-    files.SaveBool("settings.txt", "hasTutorialTooltips", false);  // no tutorial page over the group
-    RegisterGameplayScene(engine);
-    engine.LoadScene(kGameplaySceneName);
+    OffscreenPlay play(kWidth, kHeight, [](KeyValueStore& files) {
+      files.SaveBool("settings.txt", "hasTutorialTooltips", false);  // no tutorial page over the group
+    });
+    Engine& engine = play.engine();
     engine.RunFrames(3 * 45);  // the opening fade is over
 
-    auto* generator = engine.FindComponentWithTag<MapGenerator>("generator");
+    auto* generator = play.generator();
     ASSERT_NE(generator, nullptr);
     const auto groups = generator->ReturnListOfPlayerCharacterGroups();
     ASSERT_FALSE(groups.empty());
@@ -87,7 +52,7 @@ TEST(FloatingTextsScreenTest, TheFirstGroupsFloatingTextsAreDrawnOverIt) {
     const Vec3 feet = group.object().position();
     const Vec2 screen = engine.camera().WorldToScreen(feet + Vec3{0, 40, 0});
     const int radius = 120;
-    const int before = HitRedPixels(platform, engine, screen, radius);
+    const int before = HitRedPixels(play, screen, radius);
 
     group.SetHitNumber(42);
     group.SetText("looted", Color::White(), 0.0f);
@@ -95,17 +60,13 @@ TEST(FloatingTextsScreenTest, TheFirstGroupsFloatingTextsAreDrawnOverIt) {
     group.SetAnimationIconAndValueOnChar(0, 3);
     group.SetSpeechBalon(static_cast<int>(SpeechBalloonIcon::Fish));
     engine.RunFrames(20);
-    const int during = HitRedPixels(platform, engine, screen, radius);
-    if (const char* shot = std::getenv("FERN_FLOATING_SHOT")) {
-      EXPECT_TRUE(platform.SaveScreenshot(shot));
-    }
+    const int during = HitRedPixels(play, screen, radius);
+    play.Shoot("FERN_FLOATING_SHOT");
     EXPECT_GT(during, before + 20) << "the hit number shows in its colour over the group";
 
     engine.RunFrames(4 * 45);  // all of it is gone again
-    EXPECT_LE(HitRedPixels(platform, engine, screen, radius), before + 5);
+    EXPECT_LE(HitRedPixels(play, screen, radius), before + 5);
   }
-  std::error_code ec;
-  std::filesystem::remove_all(data, ec);
 }
 
 }  // namespace

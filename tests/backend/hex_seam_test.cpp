@@ -14,19 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/offscreen_play.h"
 #include "backend/sdl/sdl_platform.h"
 #include "common/engine/sprite_catalog.h"
 #include "common/hex/hex_layout.h"
 
 namespace fern {
 namespace {
-
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
 
 constexpr int kWidth = 320, kHeight = 240;
 constexpr int kRadius = 4;  // cells with |x|, |y|, |x + y| <= kRadius; the ring at kRadius is the edge
@@ -110,11 +104,7 @@ int Holes(SdlPlatform& platform, const SpriteCatalog& catalog, const Case& c, st
 }
 
 TEST(HexSeamTest, AdjacentGroundHexesLeaveNoGap) {
-  SdlPlatformOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  options.vSync = false;
-  options.resizable = false;
+  const SdlPlatformOptions options = testing::OffscreenOptions(kWidth, kHeight);
   SdlPlatform platform(options);
   const SpriteCatalog catalog = GroundCatalog();
 

@@ -5,23 +5,11 @@
 // person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "backend/sdl/sdl_platform.h"
-#include "common/engine/engine.h"
-#include "common/engine/gestures.h"
-#include "common/engine/pointer_system.h"
+#include "backend/offscreen_play.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/ui/rect_transform.h"
-#include "common/engine/ui/ui_system.h"
-#include "common/engine/world_draw_system.h"
-#include "frontend/game_files.h"
-#include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
 #include "groups/character_object.h"
 #include "interface/camp_panels_view.h"
 #include "interface/game_manager.h"
@@ -33,14 +21,9 @@
 namespace fern {
 namespace {
 
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
+using testing::OffscreenPlay;
 
-constexpr int kFramesPerSecond = 45;
+constexpr int kFramesPerSecond = OffscreenPlay::kFramesPerSecond;
 
 // Where the building information panel stands while the scene has none of its own: at the
 // right edge, vertically centred, with a house panel filling it.
@@ -57,30 +40,11 @@ struct ScreenSize {
 
 class PanelScreen {
  public:
-  PanelScreen(ScreenSize size, const std::filesystem::path& data) : size_(size) {
-    SdlPlatformOptions options;
-    options.width = size.width;
-    options.height = size.height;
-    options.vSync = false;
-    options.resizable = false;
-    platform_.emplace(options);
-    EngineConfig config;
-    config.seed = 3;
-    config.fixedFrameSeconds = 1.0 / kFramesPerSecond;
-    engine_.emplace(*platform_, config);
-    Engine& engine = *engine_;
-    engine.InstallSystem<WorldDrawSystem>();
-    engine.InstallSystem<PointerSystem>();
-    engine.InstallSystem<UiSystem>();
-    engine.InstallSystem<GestureSystem>();
-    KeyValueStore& files = engine.InstallSystem<GameFiles>(data).store();
-    engine.sprites().Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
-    SelectSlotForDirectStart(files);
-    RegisterGameplayScene(engine);
-    engine.LoadScene(kGameplaySceneName);
+  explicit PanelScreen(ScreenSize size) : size_(size), play_(size.width, size.height) {
+    Engine& engine = play_.engine();
     engine.RunFrames(3 * kFramesPerSecond + 2);  // the opening fade is over
-    generator_ = engine.FindComponentWithTag<MapGenerator>("generator");
-    manager_ = engine.FindComponentWithTag<GameManager>("manager");
+    generator_ = play_.generator();
+    manager_ = play_.manager();
     if (manager_ != nullptr && manager_->InfoBuildingPanel == nullptr) {
       // The scene has no building panel yet: a stand-in, with the sub-panels built into it.
       SceneObject& canvas = *manager_->CharacterPanel->parent();
@@ -100,7 +64,7 @@ class PanelScreen {
   // A finished player building of `kind` a few cells from the camp.
   Location& Building(LocationKind kind, HexPoint offset, int people = 0) {
     const HexPoint camp = generator().listOfPlayerLocations.front()->myPoint;
-    SceneObject& object = engine_->Instantiate(*generator().locationPrefab);
+    SceneObject& object = play_.engine().Instantiate(*generator().locationPrefab);
     Location& building = *object.GetComponent<Location>();
     building.myPoint = camp + offset;
     building.typeOfTile = Code(kind);
@@ -128,48 +92,33 @@ class PanelScreen {
     } else {
       m.RefreshInfoBuildingPanel(building.myPoint);
     }
-    engine_->RunFrames(15);  // the panel has grown to its full size
+    play_.engine().RunFrames(15);  // the panel has grown to its full size
   }
 
   // Every shown part of `panel` lies inside the screen; then the frame is saved when asked.
   void Check(SceneObject* shown, const std::string& name) {
     ASSERT_NE(shown, nullptr) << name;
     EXPECT_TRUE(shown->activeInHierarchy()) << name;
-    std::vector<SceneObject*> parts{shown};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      SceneObject& part = *parts[i];
-      for (std::size_t c = 0; c < part.childCount(); ++c)
-        if (part.child(c).activeSelf()) parts.push_back(&part.child(c));
-      const RectTransform* rect = part.GetComponent<RectTransform>();
-      if (rect == nullptr) continue;
-      const UiRect r = rect->screenRect();
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= size_.width + 0.5f && r.y + r.h <= size_.height + 0.5f)
-          << name << ": " << part.name() << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
-    }
-    if (const char* prefix = std::getenv("FERN_PANEL_SHOT")) {
-      platform_->DrawFrame(engine_->camera(), engine_->sprites(), engine_->lastDrawList());
-      EXPECT_TRUE(platform_->SaveScreenshot(std::string(prefix) + "-" + std::to_string(size_.width) + "x" +
-                                            std::to_string(size_.height) + "-" + name + ".png"));
-    }
+    const std::vector<std::string> outside =
+        testing::PartsOutside(*shown, size_.width, size_.height, testing::PartRule::Every);
+    EXPECT_TRUE(outside.empty()) << name << ": " << ::testing::PrintToString(outside);
+    play_.Shoot("FERN_PANEL_SHOT",
+                std::string("-") + std::to_string(size_.width) + "x" + std::to_string(size_.height) + "-" + name + ".png");
   }
 
  private:
   ScreenSize size_;
-  std::optional<SdlPlatform> platform_;
-  std::optional<Engine> engine_;
+  OffscreenPlay play_;
   MapGenerator* generator_ = nullptr;
   GameManager* manager_ = nullptr;
   bool standIn_ = false;
 };
 
 TEST(RecruitRitualScreenTest, PanelsFitTheScreenAtBothSizes) {
-  const std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("fernland-recruit-ritual-" + std::to_string(::getpid()));
   for (ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{1024, 768}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-    std::filesystem::create_directories(data);
     {
-      PanelScreen screen(size, data);
+      PanelScreen screen(size);
       ASSERT_TRUE(screen.ready());
       GameManager& m = screen.manager();
       if (m.TutorialIntro != nullptr) m.TutorialIntro->SetActive(false);  // read and put away
@@ -214,8 +163,6 @@ TEST(RecruitRitualScreenTest, PanelsFitTheScreenAtBothSizes) {
       screen.Show(stone, m.RitualBuildingPanel);
       screen.Check(m.RitualBuildingPanel, "ritual");
     }
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
   }
 }
 

@@ -1,5 +1,5 @@
-// The SDL platform drawn offscreen with the software renderer (see tests/CMakeLists.txt for the
-// environment): pixels read back from the frame, text, filters, screenshots and the audio device.
+// The SDL platform drawn offscreen with the software renderer (backend/offscreen_play.h picks the
+// drivers): pixels read back from the frame, text, filters, screenshots and the audio device.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,19 +10,12 @@
 #include <fstream>
 #include <thread>
 
+#include "backend/offscreen_play.h"
 #include "backend/sdl/sdl_platform.h"
 #include "common/engine/screen.h"
 
 namespace fern {
 namespace {
-
-// Headless by default, also when the binary runs outside ctest; a caller's own choice stands.
-const bool kHeadless = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
-  return true;
-}();
 
 struct Rgb {
   int r, g, b;
@@ -52,10 +45,7 @@ class SdlFrameTest : public ::testing::Test {
         "dino":  { "glyph": "🦖" },
         "halves": { "file": "halves.png" } } })";
     ASSERT_TRUE(catalog_.Load(dir_ / "manifest.json"));
-    SdlPlatformOptions options;
-    options.width = options.height = kSize;
-    options.vSync = false;
-    options.resizable = false;
+    const SdlPlatformOptions options = testing::OffscreenOptions(kSize, kSize);
     platform_ = std::make_unique<SdlPlatform>(options);
     camera_.position = {0, 0, -10};
     camera_.orthographicSize = 1;  // 32 pixels a unit on a 64 pixel window
