@@ -22,7 +22,7 @@
 #include "interface/game_manager.h"
 #include "interface/notification_script.h"
 #include "settlement/location.h"
-#include "support/play_scene.h"
+#include "support/camp_world.h"
 #include "world/enum_code.h"
 #include "world/map_generator.h"
 
@@ -30,8 +30,8 @@ namespace fern {
 namespace {
 
 using testing::GroupMade;
-using testing::PlayGroups;
-using testing::PlayScene;
+using testing::Shown;
+using testing::TextOf;
 
 // The house panel's parts (interface/building_panel.cpp): 5 population, 6 bonuses, 8 the offers
 // (rows 0..2 the levels, 3 the fireplace; in a row 1 the cost row, 2 the start control, 3 the
@@ -39,53 +39,36 @@ using testing::PlayScene;
 constexpr std::size_t kPopulation = 5, kOffers = 8, kNoticeStatus = 5;
 constexpr std::size_t kNumber = 1, kMinus = 2, kPlus = 3, kAccept = 4;
 
-std::string TextOf(SceneObject* o) {
-  const UiText* t = o != nullptr ? o->GetComponent<UiText>() : nullptr;
-  return t != nullptr ? t->text : "<none>";
-}
-bool Shown(SceneObject* o) { return o != nullptr && o->activeSelf(); }
-
 // A new game with only the cave, nobody about, every key read as "[key]".
-class Camp {
+class Camp : public testing::CampWorld {
  public:
-  Camp() : play_(5) {
-    play_.StartNewGame(MapSize::Small);
-    play_.AdvanceFrames(2);
-    groups_.emplace(play_);
+  Camp() : CampWorld(5, WithTheCave{}) {
     for (const char* key : {"turn", "turns", "turnsRemaining", "buildingQuote", "repairingQuote", "buildingDmg",
                             "alreadyUpgrading", "farmReady", "farmReadyIn", "fireplaceBonus", "house1Bonus",
                             "house2Bonus", "house3Bonus", "cave", "house1", "farm", "cantmovetIsOccupied"})
-      LocalizationManager::instance->localizedText[key] = std::string("[") + key + "]";
-    for (Research& tech : m().technologies) tech.wasUnlocked = false;
+      Word(key, std::string("[") + key + "]");
+    LockTechnologies();
     m().currentFood = m().currentWood = m().currentStone = m().currentIron = 1000;
   }
-  GameManager& m() { return play_.manager(); }
-  MapGenerator& g() { return play_.generator(); }
-  PlayScene& play() { return play_; }
-  Location& Cave() { return *g().listOfPlayerLocations.front(); }
+  GameManager& m() { return manager(); }
+  MapGenerator& g() { return generator(); }
   HexPoint Near(HexDirection d) { return Neighbour(Cave().myPoint, d); }
 
   // A finished building of `kind` at `at`, the player's, listed last.
   Location& Place(LocationKind kind, HexPoint at, int level = 0) {
-    SceneObject& object = play_.engine().Instantiate(*g().locationPrefab);
-    object.SetActive(true);
-    Location& b = *object.GetComponent<Location>();
-    b.myPoint = at;
-    b.typeOfTile = Code(kind);
+    Location& b = Building(kind, at);
+    b.object().SetActive(true);
     b.buildingLevel = level;
-    g().listOfLocations.push_back(&b);
-    g().listOfPlayerLocations.push_back(&b);
     return b;
   }
   CharacterObject& Group(GroupMade made, HexPoint at, int people = 5) {
-    CharacterObject& group = groups_->Make(made, at);
+    CharacterObject& group = CampWorld::Group(made, at);
     if (made == GroupMade::Population) group.currentPop = group.currentHealth = people;
     group.ResetActionPoints();
     return group;
   }
   // The camp's production, through the people at home: 1 + people / 4.
   void Production(int rate) { Cave().currentPop = (rate - 1) * 4; }
-  void Unlock(int tech) { m().technologies[tech].wasUnlocked = true; }
   // The number of the last people-gained notice, -1 for none.
   int LastGainedNotice() {
     int number = -1;
@@ -94,10 +77,6 @@ class Camp {
         if (n->isActivated && n->notificationNUmber == Code(NotificationKind::GainedPopulation)) number = n->intValueUseFull;
     return number;
   }
-
- private:
-  PlayScene play_;
-  std::optional<PlayGroups> groups_;
 };
 
 // ----- What each kind and state shows -----

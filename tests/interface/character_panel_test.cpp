@@ -20,7 +20,7 @@
 #include "groups/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
-#include "support/play_scene.h"
+#include "support/camp_world.h"
 #include "world/cell_tile_type.h"
 #include "world/dead_dinosaur_script.h"
 #include "world/enum_code.h"
@@ -31,62 +31,38 @@ namespace fern {
 namespace {
 
 using testing::GroupMade;
-using testing::PlayGroups;
-using testing::PlayScene;
+using testing::TextOf;
 
 constexpr HexPoint kHere{5, -2};
 constexpr HexPoint kEast{6, -2};
 
 // One new game shared by the cases of a test; Clear() puts the spot and its neighbours back to
 // bare ground with nobody about, no carcass, no building but the cave and no technology.
-class PanelWorld {
+class PanelWorld : public testing::CampWorld {
  public:
-  PanelWorld() : play_(11) {
-    play_.StartNewGame(MapSize::Small);
-    play_.AdvanceFrames(2);
-    groups_.emplace(play_);
+  PanelWorld() : CampWorld(11, WithTheCave{}) {
     // The two words of the starvation countdown, as texts of our own.
-    LocalizationManager::instance->localizedText["turn"] = "T:turn";
-    LocalizationManager::instance->localizedText["turns"] = "T:turns";
+    Words({{"turn", "T:turn"}, {"turns", "T:turns"}});
   }
-  MapGenerator& generator() { return play_.generator(); }
-  GameManager& manager() { return play_.manager(); }
-  PlayScene& play() { return play_; }
-  WalkableCell& Cell(HexPoint p) { return *generator().CellAt(p); }
-  HexPoint CavePoint() { return generator().listOfPlayerLocations.front()->myPoint; }
-  Location& Cave() { return *generator().listOfPlayerLocations.front(); }
 
   void Clear(HexPoint at) {
-    for (CharacterObject* group : generator().listOfCharacterGroups) group->isCharacterGroupActive = false;
-    generator().selectedCharacterGroup = nullptr;
+    ClearAround(at);
     for (SceneObject* carcass : generator().listofDeadDinos) carcass->SetActive(false);
-    auto& all = generator().listOfLocations;
-    auto& mine = generator().listOfPlayerLocations;
-    all.erase(all.begin() + 1, all.end());
-    mine.erase(mine.begin() + 1, mine.end());
     Cave().buildingCondition = 100;
     Cave().currentPop = 0;
-    for (Research& tech : manager().technologies) tech.wasUnlocked = false;
-    Bare(at);
-    for (HexDirection d : kAllHexDirections)
-      if (generator().CellAt(Neighbour(at, d)) != nullptr) Bare(Neighbour(at, d));
+    LockTechnologies();
   }
 
   CharacterObject& Make(GroupMade made, HexPoint at, int weaponOrKind = 0) {
-    CharacterObject& g = groups_->Make(made, at, weaponOrKind);
+    CharacterObject& g = Group(made, at, weaponOrKind);
     g.ResetActionPoints();
     return g;
   }
 
   Location& Farm(HexPoint at, bool ripe) {
-    SceneObject& object = play_.engine().Instantiate(*generator().locationPrefab);
-    Location& farm = *object.GetComponent<Location>();
-    farm.myPoint = at;
-    farm.typeOfTile = Code(LocationKind::Farm);
+    Location& farm = Building(LocationKind::Farm, at);
     farm.locationActionPercentage = ripe ? 100.0f : 40.0f;
     farm.foodToGather = ripe ? 100 : 0;
-    generator().listOfLocations.push_back(&farm);
-    generator().listOfPlayerLocations.push_back(&farm);
     return farm;
   }
 
@@ -95,19 +71,6 @@ class PanelWorld {
     Cell(at).usefullValue = 0;
     Cell(at).foodToGather = food;
   }
-
-  void Unlock(int tech) { manager().technologies[tech].wasUnlocked = true; }
-
- private:
-  void Bare(HexPoint p) {
-    WalkableCell& c = Cell(p);
-    c.typeOfTile = Code(CellTileType::NormalGround);
-    c.usefullValue = 0;
-    c.IsStone = c.HasFish = c.IsRoad = c.IsRiver = c.IsOcupied = false;
-  }
-
-  PlayScene play_;
-  std::optional<PlayGroups> groups_;
 };
 
 std::string Names(const GameManager::OfferedActions& o) {
@@ -254,8 +217,6 @@ TEST(CharacterPanel, HealthBarColourByWholeHalvesAndQuarters) {
     EXPECT_FLOAT_EQ(c.g, r.colour.g);
   }
 }
-
-std::string TextOf(SceneObject* o) { return o->GetComponent<UiText>()->text; }
 
 TEST(CharacterPanel, ShowsEachKindOfGroup) {
   PanelWorld world;

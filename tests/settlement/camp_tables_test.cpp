@@ -8,7 +8,7 @@
 #include "interface/game_manager.h"
 #include "settlement/camp_tables.h"
 #include "settlement/research.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 
 namespace fern {
 namespace {

@@ -11,7 +11,7 @@
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/text_mesh.h"
 #include "groups/character_object.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 
 namespace fern {
 namespace {

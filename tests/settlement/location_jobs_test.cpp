@@ -9,7 +9,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "frontend/localization_manager.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 
 namespace fern {
 namespace {

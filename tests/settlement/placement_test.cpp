@@ -9,7 +9,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "groups/character_object.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 #include "world/cell_tile_type.h"
 
 namespace fern {

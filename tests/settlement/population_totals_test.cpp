@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "groups/character_object.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 
 namespace fern {
 namespace {

@@ -10,7 +10,7 @@
 #include "common/engine/ui/image.h"
 #include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
-#include "settlement/camp_world.h"
+#include "support/camp_world.h"
 
 namespace fern {
 namespace {
