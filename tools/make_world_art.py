@@ -1312,7 +1312,7 @@ def interface():
            f'<rect x="2" y="2" width="236" height="116" rx="10" fill="#1E1810" fill-opacity="0.94" stroke="#C8A46A" stroke-width="3"/>'
            f'<rect x="8" y="8" width="224" height="104" rx="6" fill="none" stroke="#5A4630" stroke-width="1.2"/>')
     sprite("panelFrame", "ui/panelFrame.svg", 240, 120,
-           f'<rect x="2" y="2" width="236" height="116" rx="8" fill="#241C14" fill-opacity="0.9" stroke="#8A6A44" stroke-width="3"/>')
+           f'<rect x="2" y="2" width="236" height="116" rx="8" fill="#241C14" fill-opacity="0.97" stroke="#8A6A44" stroke-width="3"/>')
     # The character panel's small icons: skills, the pop group's counts, points, level, disband, split.
     bow = laid_weapon(8, 20, 22)
     berries = "".join(f'<circle cx="{x}" cy="{y}" r="3.6" fill="{BERRY}" stroke="#7A1118" stroke-width="1"/><circle cx="{x - 1}" cy="{y - 1.2}" r="1" fill="#FFB4B4"/>'

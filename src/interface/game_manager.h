@@ -1,13 +1,13 @@
 #pragma once
 // GameManager: the hub of the play scene, the one component on the object tagged "manager". It
-// owns the stocks (food, wood, stone, iron), the options and the new-game settings of the game in
-// play, and (in later issues) the tables, panels, sounds and music.
+// owns the stocks (food, wood, stone, iron) and the growth counters, the options and the new-game
+// settings of the game in play, the camp's cost and technology tables, the panels, the sounds and
+// the music. The settings file and slot file keys are read and written through the key-value
+// files of the engine (frontend/, interface/).
 //
-// This issue declares what the new world needs: the new-game settings with the play scene's
-// defaults (a key missing from the slot file keeps them), the stocks, the scene start that has
-// MapGenerator build a new map, SetStartingValues and the top bar refresh the build ends with,
-// and the references other components read. The settings file and slot file keys themselves are
-// read and written through the key-value files of the engine (frontend/, interface/).
+// Its members are grouped by topic below, each group naming the file that defines it. The camp's
+// rules (tables, food and growth, research progress) live in settlement/; every panel is declared
+// with the panel kit (interface/panel_kit.h) and its builder is in interface/camp_panels_view.h.
 //
 // Creation (Awake) runs the play scene's set-up in its fixed order; Start fades in and has the
 // world built, so every other component of the scene exists and has its links by then.
@@ -301,8 +301,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void SelectPerk(int) {}
   void PressAcceptPerk();
   bool HasInstantBuilding() const { return hasIntantBuilding; }
-  // The character panel (interface/, a later issue's in full): redraws the group's marker and
-  // shows the panel (interface/character_panel.cpp).
+  // The character panel drawn whole for a group: its marker, its move highlights and the panel
+  // (interface/character_panel.cpp).
   void ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGroup);
   // Night by the turn counter when dayNightCycle is on (interface/, the turn counter's).
   bool IsNightTime() const;

@@ -146,7 +146,7 @@ class Location : public ComponentOf<Location> {
   Sprite GetSpriteUIOfTheCurrentBuilding() const;
   Sprite GetSpriteOfTheCurrentBuilding() const;
 
-  // Display and sight, as far as the cave calls them (settlement/, a later issue's in full).
+  // Display and sight (settlement/location.cpp).
   int GetLineOfSight() const;              // watch tower 5, housing 1, others 0; +1 with a fireplace
   float GetLocationActionPercentage();     // a value above 100 is stored back as 100
   float GetCurrentFarmIncrementValue() const { return 2.0f; }  // farm growth per turn, in percent

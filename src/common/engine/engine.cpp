@@ -49,10 +49,9 @@ Engine::~Engine() {
   ++busy_;  // no scene loads from the last hooks
   std::vector<SceneObject*> roots;
   for (auto& r : roots_) roots.push_back(r.get());
-  for (SceneObject* r : roots) {
+  for (SceneObject* r : roots)
     if (!r->destroyed_) MarkDestroyed(*r);
-    DestroyNow(*r);
-  }
+  DestroyNow(roots);
   pendingDestroy_.clear();
   roots_.clear();
   systemsByType_.clear();
@@ -125,11 +124,18 @@ void Engine::MarkDestroyed(SceneObject& object) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) routines_->StopAll(*o->components_[i]);
 }
 
-void Engine::DestroyNow(SceneObject& object) {
-  // Whatever of this tree still waits in the queue goes now, with it.
-  std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, &object); });
+void Engine::DestroyNow(SceneObject& object) { DestroyNow(std::vector<SceneObject*>{&object}); }
+
+// Every closing hook of every doomed tree runs before any of them is freed: an OnDisable or
+// OnDestroy that looks at another doomed object (a hub, a panel) of the same scene finds it
+// still there, whatever the order of the roots.
+void Engine::DestroyNow(const std::vector<SceneObject*>& doomed) {
   std::vector<SceneObject*> tree;
-  CollectTree(object, tree);
+  for (SceneObject* object : doomed) {
+    // Whatever of these trees still waits in the queue goes now, with them.
+    std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
+    CollectTree(*object, tree);
+  }
   {
     Busy busy(busy_);
     for (SceneObject* o : tree)
@@ -149,7 +155,7 @@ void Engine::DestroyNow(SceneObject& object) {
       }
   }
   for (SceneObject* o : tree) tweens_->Cancel(*o);
-  TakeOut(object).reset();
+  for (SceneObject* object : doomed) TakeOut(*object).reset();
 }
 
 void Engine::DontDestroyOnLoad(SceneObject& root) {
@@ -299,10 +305,9 @@ void Engine::LoadSceneNow(std::size_t index) {
     std::vector<SceneObject*> doomed;
     for (auto& r : roots_)
       if (!r->persistent_) doomed.push_back(r.get());
-    for (SceneObject* r : doomed) {
+    for (SceneObject* r : doomed)
       if (!r->destroyed_) MarkDestroyed(*r);
-      DestroyNow(*r);
-    }
+    DestroyNow(doomed);
     activeScene_ = scenes_[index].name;
     activeSceneIndex_ = static_cast<int>(index);
     const auto build = scenes_[index].build;  // a copy: the build may register scenes

@@ -10,6 +10,9 @@
 //   5. LateUpdate hooks, in creation order
 //   6. systems' BeforeDraw (UI layout), then the draw list is built and rendered
 //   7. objects destroyed this frame are removed; a requested scene load happens; screen changes apply
+// When a scene is left (a scene load, or the engine's end) every object of it gets its OnDisable,
+// then every one its OnDestroy, and only then are they freed: a closing hook may still read any
+// other object of the same scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,6 +125,7 @@ class Engine {
   void UnregisterComponent(Component& c);
   void AwakeTree(SceneObject& object);  // Awake / OnEnable / OnDisable as the tree now stands
   void DestroyNow(SceneObject& object);
+  void DestroyNow(const std::vector<SceneObject*>& doomed);  // all hooks first, then all freed
   void RefreshComponent(Component& c);
   void RegisterObject(SceneObject& o);
   void UnregisterObject(SceneObject& o);

@@ -200,6 +200,47 @@ TEST_F(EngineTest, LoadingASceneKeepsPersistentRootsAndAwakesTheNewOnesWhenAllEx
   EXPECT_EQ(log, expected);
 }
 
+// A closing hook may read another object of the scene it closes with: every object of a left
+// scene gets its hooks before any is freed (the sanitizer build would catch a read of a freed one).
+TEST_F(EngineTest, ClosingHooksOfALeftSceneFindTheSceneStillThere) {
+  struct Hub : ComponentOf<Hub> {
+    std::string word = "hub";
+  };
+  struct Reader : ComponentOf<Reader> {
+    Hub* hub = nullptr;
+    Log* log = nullptr;
+    void OnDisable() override { log->push_back("disable reads " + hub->word); }
+    void OnDestroy() override { log->push_back("destroy reads " + hub->word); }
+  };
+  const auto build = [&](Engine& e) {
+    Hub& hub = e.CreateObject("hub").AddComponent<Hub>();  // the first root goes first
+    Reader& reader = e.CreateObject("reader").AddComponent<Reader>();
+    reader.hub = &hub;
+    reader.log = &log;
+  };
+  engine.RegisterScene("one", build);
+  engine.RegisterScene("two", [](Engine&) {});
+  engine.LoadScene("one");
+  game.AdvanceFrames(1);
+  engine.LoadScene("two");
+  EXPECT_EQ(log, (Log{"disable reads hub", "destroy reads hub"}));
+
+  // The same when the engine itself ends.
+  Log endLog;
+  {
+    testing::HeadlessGame other;
+    other.engine().RegisterScene("one", [&](Engine& e) {
+      Hub& hub = e.CreateObject("hub").AddComponent<Hub>();
+      Reader& reader = e.CreateObject("reader").AddComponent<Reader>();
+      reader.hub = &hub;
+      reader.log = &endLog;
+    });
+    other.engine().LoadScene("one");
+    other.AdvanceFrames(1);
+  }
+  EXPECT_EQ(endLog, (Log{"disable reads hub", "destroy reads hub"}));
+}
+
 TEST_F(EngineTest, SystemsAreFoundByType) {
   auto& s = engine.InstallSystem<RecordingSystem>(&log);
   EXPECT_EQ(engine.FindSystem<RecordingSystem>(), &s);
