@@ -159,6 +159,7 @@ class Location : public ComponentOf<Location> {
   // (settlement/location_hover.cpp): kind icon and name, the people of a house, kind-and-health.
   void SetLocationUIinformation();
   void SetLocationUIinformationOut();  // hides what SetLocationUIinformation showed
+  void FitLabelToName(const std::string& name);  // the name box as wide as the name
   std::string GetLocationName();       // the localized name by kind and level, kept in locationName
   Routine SetLateLocationHealthAndType();  // started by name by SetCave: 0.01 s, then the display
   void SetLateLocationHealthAndTypeForLoad();  // display hidden, then the routine above by name

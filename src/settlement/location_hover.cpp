@@ -3,9 +3,13 @@
 // hides it when the press ends.
 #include <string>
 
+#include <algorithm>
+
+#include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/text_mesh.h"
+#include "common/engine/ui/ui_system.h"
 #include "frontend/localization_manager.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
@@ -35,7 +39,45 @@ const char* NameKey(int kind, int level) {
   return nullptr;
 }
 
+// The label's row around the name box (the template's layout for the shortest box): the kind icon
+// left of the box, the people's box right of it with its icon and number.
+constexpr float kNameBoxMinWidth = 70.0f;
+constexpr float kNameBoxPadding = 10.0f;
+constexpr float kIconGap = 12.0f;        // the kind icon's centre, left of the box
+constexpr float kPopBoxCentre = 19.0f;   // right of the box
+constexpr float kPopIconCentre = 10.0f;
+constexpr float kPopTextCentre = 26.0f;
+
+void PlaceAtX(SceneObject* o, float x) {
+  if (o == nullptr) return;
+  Vec3 p = o->localPosition();
+  p.x = x;
+  o->SetLocalPosition(p);
+}
+
 }  // namespace
+
+// The name box is as wide as the name (long names of other languages included), and the icon and
+// the people's box move out with its edges, so nothing of the row overlaps.
+void Location::FitLabelToName(const std::string& name) {
+  if (InfoBar == nullptr || InfoText == nullptr) return;
+  const auto* mesh = InfoText->GetComponent<TextMesh>();
+  const float fontSize = mesh != nullptr ? mesh->fontSize : 14.0f;
+  const UiSystem* ui = engine().FindSystem<UiSystem>();
+  const Vec2 measured = ui != nullptr && ui->textMeasure() ? ui->textMeasure()(name, fontSize, 0.0f)
+                                                            : EstimateTextSize(name, fontSize, 0.0f);
+  const float width = std::max(kNameBoxMinWidth, measured.x + kNameBoxPadding);
+  Vec3 scale = InfoBar->localScale();
+  scale.x = width;
+  InfoBar->SetLocalScale(scale);
+  const float centre = InfoBar->localPosition().x;
+  const float left = centre - width * 0.5f, right = centre + width * 0.5f;
+  PlaceAtX(InfoText, centre);
+  PlaceAtX(InfoIcon, left - kIconGap);
+  PlaceAtX(InfoBarPop, right + kPopBoxCentre);
+  PlaceAtX(InfoIconPop, right + kPopIconCentre);
+  PlaceAtX(InfoTextPop, right + kPopTextCentre);
+}
 
 std::string Location::GetLocationName() {
   if (const char* key = NameKey(typeOfTile, buildingLevel)) locationName = Localized(key);
@@ -48,7 +90,9 @@ void Location::SetLocationUIinformation() {
   SetActiveIfAny(InfoText, true);
   if (InfoIcon != nullptr)
     if (auto* icon = InfoIcon->GetComponent<SpriteRenderer>()) icon->sprite = KindIcon(generator, typeOfTile);
-  SetMeshText(InfoText, GetLocationName());
+  const std::string name = GetLocationName();
+  SetMeshText(InfoText, name);
+  FitLabelToName(name);
   const bool housing = IsHousing();
   SetActiveIfAny(InfoBarPop, housing);
   SetActiveIfAny(InfoIconPop, housing);

@@ -12,6 +12,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_catalog.h"
 #include "common/engine/sprite_renderer.h"
+#include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "groups/play_groups.h"
 #include "interface/game_manager.h"
@@ -97,6 +98,30 @@ TEST(BuildingLabels, StandAboveAGroupOnTheCellAndApartFromEachOther) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].name << " and " << boxes[j].name;
+}
+
+// A long name (another language's, or the machinery workshop's) widens its box; the kind icon and
+// the people's box move out with its edges instead of lying across it.
+TEST(BuildingLabels, TheNameBoxFitsALongNameAndTheRowStaysApart) {
+  PlayScene play(3);
+  play.StartNewGame(MapSize::Small);
+  play.AdvanceFrames(3);
+  Location& cave = *play.generator().listOfPlayerLocations.front();
+  const Engine& engine = play.engine();
+  const auto row = [&] {
+    std::vector<Box> boxes;
+    for (SceneObject* piece : {cave.InfoIcon, cave.InfoBar, cave.InfoBarPop}) boxes.push_back(Drawn(engine, *piece));
+    return boxes;
+  };
+  cave.SetLocationUIinformation();
+  const float shortWidth = cave.InfoBar->localScale().x;
+  LocalizationManager::instance->localizedText["cave"] = "A very long name for the starting cave";
+  cave.SetLocationUIinformation();
+  EXPECT_GT(cave.InfoBar->localScale().x, shortWidth * 2);
+  const std::vector<Box> boxes = row();
+  EXPECT_FALSE(Overlap(boxes[0], boxes[1])) << "the kind icon and the name box";
+  EXPECT_FALSE(Overlap(boxes[1], boxes[2])) << "the name box and the people's box";
+  EXPECT_FLOAT_EQ(cave.InfoText->localPosition().x, cave.InfoBar->localPosition().x) << "the name in its box";
 }
 
 }  // namespace
