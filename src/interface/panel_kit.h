@@ -17,8 +17,10 @@
 // - Array order is child order: a part's children are the parts after it up to its End(), so the
 //   child indices a panel's refresh finds (ChildAt) are the declaration's own order.
 // - Only a part marked Open() takes children; every Open() needs its End().
-// - Sizes and positions are in design units of a 1280-pixel-wide screen, taken kUnit times on the
-//   play scene's canvas (twice as wide as the screen it scales to). TopLeft measures y downwards
+// - Sizes and positions are in design units, kUnit canvas units each. The play canvas has two
+//   canvas units a pixel on screens up to 1500 pixels wide, so a design unit is 0.9 pixel there:
+//   the screen is about 1420 x 800 of them at 1280 x 720 and 1140 x 850 at 1024 x 768, the
+//   smallest screen every panel must fit. TopLeft measures y downwards
 //   from the parent's top edge, as the eye reads a panel; the other placements use the engine's
 //   y up.
 // - Bind() stores the made object in a GameManager field; OnClick() binds a handler of the hub
