@@ -189,6 +189,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // picture, child 2 its turns. The button opens the tech tree.
   SceneObject* TopBarInfoPanel = nullptr;
   SceneObject* TopBarInfoTechButton = nullptr;
+  SceneObject* RainRadInfoIcon = nullptr;  // scene value: the icon shown while it rains (turn/rain.cpp)
   void RefreshTopBarInfo();
   // The growth line of the top bar (rich text), from the counters and the camp's room.
   std::string PopulationGrowthLine() const;

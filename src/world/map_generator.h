@@ -490,6 +490,23 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // the dinosaur, acting in the frame it starts and ending one frame later.
   Routine Dino_SetBehaviour(CharacterObject* group);
 
+  // ----- Rain and thunder (turn/rain.cpp) -----
+  // Nothing in play runs these yet. CheckForRain is one turn of the schedule: every 112th turn
+  // without rain a rain may be scheduled 3..29 turns ahead; it then lasts 12..27 turns, with a
+  // thunderstorm at chance 1/2. StartRain and StopRain only switch the look and sound (the icon,
+  // the particles, the camera's rain overlay and storm flashes, the ambient loops); StopRain runs
+  // by the name "StopRain". LoadAndCheckForRain reads the four fields from the slot file and starts
+  // a rain that was going on. StruckWithThunderbolt strikes a random point within 7 steps of the
+  // selected group.
+  void CheckForRain();
+  Routine StartRain(bool withThunderstorm);
+  Routine StopRain();
+  void StartRainFunction();
+  void StopRainFunction();
+  void LoadAndCheckForRain();
+  void StruckWithThunderbolt();
+  void SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint);  // changes nothing
+
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
   bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;

@@ -381,6 +381,8 @@ void Engine::RunFrame() {
   // 6. layout and drawing
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeDraw(*this);
   drawList_.Clear();
+  drawList_.rain = camera_.rainOverlay;
+  drawList_.stormFlash = camera_.stormFlash;
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AppendDrawItems(*this, drawList_);
   platform_->Render(*this, drawList_);
 
