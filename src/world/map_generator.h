@@ -507,6 +507,22 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void StruckWithThunderbolt();
   void SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint);  // changes nothing
 
+  // ----- Noise and its ripple (turn/noise.cpp) -----
+  // A loud event at a point: every group of listOfCharacterGroups, active or not, that is not
+  // IsControllable, sees the point past no tree and is within the hearing distance (walking
+  // distance) gets hasHeardSound; a ripple starts on the cells in sight of the point. A point
+  // off the map does nothing. Nothing in play sets off a noise yet.
+  //   siren    ripple 7                 hearing 7
+  //   scream   ripple difficulty + 7    hearing difficulty + 7
+  //   gunshot  ripple difficulty + 3    hearing difficulty + 7
+  void SetEmergencySirenNoiseFrom(HexPoint thisPoint);
+  void SetMutantScreamerNoiseFrom(HexPoint thisPoint);
+  void SetMutantSoldierGunNoiseFrom(HexPoint thisPoint);
+  // The ripple: the cells within rangeFromSound steps and in sight of the point, by walking
+  // distance into ring 1 (0 or 1) and rings 2..10; ring 1 flashes at once, then each next ring
+  // 0.15 s after the one before, through ring 10 even when the outer rings are empty.
+  Routine SetTilesWithNoiseHearded(HexPoint thisPoint, int rangeFromSound);
+
   // An active player group stands on one of the point's neighbours inside the grid: the team-mate
   // test of the skill bonuses (groups/neighbour_queries.cpp).
   bool HasNearbyPlayerCharacter(HexPoint thisPoint) const;
