@@ -299,7 +299,7 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // Other effects of a dinosaur.
   void EatPopulation();        // a carnivore on a player house: heals 3..7, the house loses a person
   void SetToSleep(bool value);  // the sleeping effect shows only over a dinosaur rig
-  void SetHitByFire();          // a random 60..79 shown; health untouched; nothing drives it
+  void SetHitByFire();          // a random 60..79 taken from health and shown; a burning cell's turn
   // The death check every hit is followed by. Acts once per life: a group already off the map
   // (dead, disbanded or emptied) is left alone.
   void CheckAfterAction();

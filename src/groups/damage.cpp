@@ -122,8 +122,8 @@ void CharacterObject::SetToSleep(bool value) {
 
 void CharacterObject::SetHitByFire() {
   if (manager != nullptr && manager->fireHitSound != nullptr) manager->fireHitSound->Play();
-  // The burn is shown but not taken from health (nothing in the game lights a fire under a group).
   const int burn = engine().random().RangeInclusive(60, 79);
+  GetHitCharacter(burn);
   RefreshActionPointsUI();
   CheckAfterAction();
   SetHitNumber(burn);

@@ -485,7 +485,12 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
 
   // ----- Damage, death and creature steps: the world side -----
   // A fire on a cell for a number of turns (turn/burning_cells.cpp); only a jerry can lights one.
+  // A cell holds one fire at most: lighting it again sets its turns anew. Putting a cell out stops
+  // its fire's looping; the effect goes back to its pool once its last particles are gone. One
+  // refresh is one turn of every fire (nothing in the turn runs it yet).
   void SetFireBurning(HexPoint firePoint, int burnTime);
+  void SetOutFireBurning(HexPoint firePointToExtinguish);
+  void RefreshBurningAreas();
   // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
   // the dinosaur, acting in the frame it starts and ending one frame later.
   Routine Dino_SetBehaviour(CharacterObject* group);

@@ -32,6 +32,8 @@ std::array<EffectTemplateValues, kEffectKindCount> GameplaySceneValues::DefaultE
   effects[Code(EffectKind::None)].sprite = Sprite{};
   // The carcass is not a timed effect: it fades out when its meat is gone.
   effects[Code(EffectKind::deadDino)].seconds = 0.0f;
+  // A fire burns for as long as its cell does and goes when its particles have played out.
+  effects[Code(EffectKind::fireBurning)].seconds = 0.0f;
   return effects;
 }
 
