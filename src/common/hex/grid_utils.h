@@ -19,6 +19,7 @@
 // the colour of PointyTriPoint (x, y, index), both for the colouring (x0, x1, y1) of grid_colors.h.
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -176,7 +177,8 @@ class GridUtils {
   template <class P>
   static int RenderIndex(const P& p) {
     if constexpr (std::is_same_v<P, CairoPoint>) {
-      return -p.index;
+      // The lowest int has no negation; it gives the highest instead of overflowing.
+      return p.index == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -p.index;
     } else if constexpr (SplicedPointKind<P>) {
       return p.index;
     } else {

@@ -78,6 +78,7 @@ TEST(GridShapes, SpliceCountsAndRenderIndices) {
     EXPECT_EQ(cases[i].with_point, expected_count[i]) << cases[i].kind;
     EXPECT_EQ(cases[i].render_index, expected_index[i]) << cases[i].kind;
   }
+  EXPECT_EQ(GridUtils::RenderIndex(CairoPoint{0, 0, INT_MIN}), INT_MAX);
   EXPECT_EQ(GridUtils::SpliceCount<PointyTriPoint>(), 2);
   EXPECT_EQ(GridUtils::SpliceCount<FlatTriPoint>(), 2);
   EXPECT_EQ(GridUtils::SpliceCount<PointyRhombPoint>(), 3);
