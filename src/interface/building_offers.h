@@ -14,6 +14,7 @@
 // Defined in interface/recruit_panels.cpp (the workshop, the weapons, the shown building) and
 // interface/ritual_panel.cpp (the rites).
 #include <array>
+#include <functional>
 
 #include "common/hex/hex_point.h"
 #include "settlement/camp_tables.h"
@@ -38,6 +39,10 @@ struct OfferOnCell {
   CharacterObject* group = nullptr;  // the player group it is about; none for NoPlayerGroup
 };
 
+// The rule both offers share: the first player group on the cell, refused by kind, then by what it
+// already has.
+OfferOnCell OfferToGroupOn(const MapGenerator& generator, HexPoint point,
+                           const std::function<bool(const CharacterObject&)>& alreadyHas);
 OfferOnCell WorkshopOfferOn(const MapGenerator& generator, HexPoint point, int weapon);
 OfferOnCell RitualOfferOn(const MapGenerator& generator, HexPoint point, int ritual);
 // The hint the panel shows in place of its control; nullptr when the control is offered.

@@ -164,13 +164,18 @@ int PreviewValue(int weapon, int WeaponRow::*column) { return IsWeapon(weapon) ?
 
 // ===== What the workshop offers, and the building an action acts on
 
-OfferOnCell WorkshopOfferOn(const MapGenerator& generator, HexPoint point, int weapon) {
+OfferOnCell OfferToGroupOn(const MapGenerator& generator, HexPoint point,
+                           const std::function<bool(const CharacterObject&)>& alreadyHas) {
   CharacterObject* group = nullptr;
   if (!generator.HasPlayerCharacterIn(point, group) || group == nullptr) return {};
   const GroupKind kind = group->GetGroupKind();
   if (kind == GroupKind::PopulationGroup || kind == GroupKind::Catapult) return {GroupOffer::WrongKind, group};
-  if (group->HasThisWeapon(weapon)) return {GroupOffer::AlreadyHas, group};
+  if (alreadyHas(*group)) return {GroupOffer::AlreadyHas, group};
   return {GroupOffer::Offered, group};
+}
+
+OfferOnCell WorkshopOfferOn(const MapGenerator& generator, HexPoint point, int weapon) {
+  return OfferToGroupOn(generator, point, [weapon](const CharacterObject& g) { return g.HasThisWeapon(weapon); });
 }
 
 const char* WorkshopHintKey(GroupOffer offer) {

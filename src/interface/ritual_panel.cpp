@@ -78,7 +78,7 @@ Sprite RitualSprite(const GameManager& m, int ritual) {
   return TableSprite(m.perkSprites, ritual);
 }
 
-bool HasPerk(CharacterObject& group, int perk) {
+bool HasPerk(const CharacterObject& group, int perk) {
   for (int held : group.GetPerkList())
     if (held == perk) return true;
   return false;
@@ -108,12 +108,8 @@ int PreviousRitual(int ritual) {
 }
 
 OfferOnCell RitualOfferOn(const MapGenerator& generator, HexPoint point, int ritual) {
-  CharacterObject* group = nullptr;
-  if (!generator.HasPlayerCharacterIn(point, group) || group == nullptr) return {};
-  const GroupKind kind = group->GetGroupKind();
-  if (kind == GroupKind::PopulationGroup || kind == GroupKind::Catapult) return {GroupOffer::WrongKind, group};
-  if (ritual != kHealingRitual && HasPerk(*group, ritual)) return {GroupOffer::AlreadyHas, group};
-  return {GroupOffer::Offered, group};
+  return OfferToGroupOn(generator, point,
+                        [ritual](const CharacterObject& g) { return ritual != kHealingRitual && HasPerk(g, ritual); });
 }
 
 const char* RitualHintKey(GroupOffer offer) {
