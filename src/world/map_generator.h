@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -437,6 +438,69 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   std::function<void()> onNextTurnClick;
   int nextTurnRequests = 0;
 
+  // ----- The next-turn sequence (turn/next_turn.cpp) -----
+  // One sequence at a time: the button hides in the frame the sequence starts, and a request
+  // while it is hidden does nothing. Pending walks are ordered (and awaited, then 0.25 s) only
+  // when some group has one; the turn's end effects run in one frame, the creature pass beside
+  // them; after N + 1 frames (N the active groups) the new turn starts in one frame.
+  Routine OnNextTurnClick();
+  bool HasPlayerSurvivorGroupWithPointToGo(const std::vector<CharacterObject*>& groups) const;
+  Routine MovePlayerGroupsWithPointToGo(std::vector<CharacterObject*> groups);
+  void DoNPCTurn();                 // starts CheckForNPCActions by name, not awaited
+  Routine CheckForNPCActions();     // the creature pass: survivors, then dinosaurs, a frame each
+  Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
+  bool IsTurnSequenceRunning() const { return isTurnSequenceRunning; }
+  bool isTurnSequenceRunning = false;
+
+  // ----- Creature perception (turn/creature_perception.cpp) -----
+  // A survivor is an active group of control type 0 or 1; on a shared point the first of
+  // listOfCharacterGroups counts. A query that finds nothing sets its group out to nullptr and its
+  // point out to the asking group's own point. Sight and smell searches start at the asker's cell
+  // and take the first point in the order the range search yields them.
+  bool HasSurvivorInThisPoint(HexPoint thisPoint, CharacterObject*& survivorInThePoint) const;
+  bool IsSurvivorGroupNextToThisDinoGroup(const CharacterObject& thisCharacterNPC,
+                                          CharacterObject*& survivorInThePoint) const;
+  bool IsSurvivorGroupNextToThisNPCSurvivor(const CharacterObject& thisCharacterNPC,
+                                            CharacterObject*& survivorInThePoint) const;
+  bool IsPlayerInLineOfSightOfDino(const CharacterObject& thisCharacter, CharacterObject*& survivorInZombieSight);
+  bool HasSurvivorInRangeForAttack(const CharacterObject& thisCharacterNPC, CharacterObject*& survivorInThePoint);
+  bool IsFruitToEatInLineOfSightOfDino(const CharacterObject& thisCharacter, HexPoint& fruitPoint);
+  bool IsFruitReadyToGather(HexPoint thisPoint, HexPoint& pointToReturn) const;
+  bool HasFarmReadyToCollect(HexPoint thisPoint, HexPoint& pointToReturn) const;
+  bool HasDeadDinoToEatInLineOfSightOfCarnivore(int lineOfSightOfSmell, const CharacterObject& thisCharacter,
+                                                HexPoint& deadMeatPoint);
+  bool HasMeatToCollect(HexPoint thisPoint, HexPoint& pointToReturn) const;
+  bool HasZombieAt2Range(const CharacterObject& thisCharacter, HexPoint thisPoint);  // nothing asks it
+  bool HasHuntingStones() const;                          // an undamaged hunting stone, any owner
+  Location* ReturnRandomHuntingStone(HexPoint fromPoint);  // within walking distance 10; may be null
+
+  // ----- Creature decisions (turn/dinosaur_decisions.cpp, turn/survivor_decisions.cpp) -----
+  // Each decides in the frame it starts, starts at most one action and ends one frame later. A
+  // creature off the map or with no health left when its turn comes neither decides nor acts.
+  Routine Dino_SetBehaviour(CharacterObject* group);
+  Routine NPCSurvivor_SetBehaviour(CharacterObject* group);
+  // Every decision reports the label of the row that acted (none: "none"), for tests and the
+  // long run's event log.
+  std::function<void(const CharacterObject& creature, std::string_view rowLabel)> onCreatureDecision;
+
+  // ----- Dinosaur moves (turn/dinosaur_moves.cpp) -----
+  // Each picks a goal, finds a path with the creature's rule and takes at most one step (the
+  // path's second point) with MoveZombieGroup; a raptor close to its prey leaps instead.
+  void MoveZombieChaseSurvivor(CharacterObject* thisCharacterNPC, CharacterObject* survivorInZombieSight);
+  void MovieDinoAwayFromPlayer(CharacterObject* thisCharacterNPC, CharacterObject* survivorInZombieSight);
+  void MoveDinoTo(CharacterObject* thisCharacterNPC, HexPoint thisPoint);
+  void MoveDinoExplorer(CharacterObject* thisCharacterNPC);
+  void MoveDinoHerbivoresToLocationPatrol(CharacterObject* thisCharacterNPC);
+  void MoveDinoCarnivore1ToLocationPatrol(CharacterObject* thisCharacterNPC);
+  // Random neighbours passing a rule (fromPoint when none passes), and the chase's landing cell.
+  HexPoint GetClearRandomPointForDino(HexPoint fromPoint);
+  HexPoint GetClearRandomPointForDinoNotSpiked(HexPoint fromPoint);
+  HexPoint GetClearRandomPointForDinosaurBig(HexPoint fromPoint);
+  HexPoint GetClearRandomPointForDinosaurBigNotSpiked(HexPoint fromPoint);
+  HexPoint ZombieGetNearestPointFromTo(HexPoint fromPoint, HexPoint ToPoint);
+  HexPoint GetEmptyToJumpNear(HexPoint characterPoint, HexPoint thisPoint);  // nothing uses it
+  bool IsDinoPatrolOutOfLocationRange(const CharacterObject& thisCharacterNPC) const;  // nothing asks it
+
   // ----- Attack sequences: the world side (turn/survivor_next_to_point.cpp) -----
   // The first neighbour of the point inside the grid, in HexDirection order, on which an active
   // survivor group (control 0 or 1) stands gives that group (the first in list order); none
@@ -491,9 +555,6 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void SetFireBurning(HexPoint firePoint, int burnTime);
   void SetOutFireBurning(HexPoint firePointToExtinguish);
   void RefreshBurningAreas();
-  // A creature step's raptor decides again at once (turn/dinosaur_decisions.cpp): one decision of
-  // the dinosaur, acting in the frame it starts and ending one frame later.
-  Routine Dino_SetBehaviour(CharacterObject* group);
 
   // ----- Rain and thunder (turn/rain.cpp) -----
   // Nothing in play runs these yet. CheckForRain is one turn of the schedule: every 112th turn
