@@ -634,6 +634,23 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void RefreshRitualStonePanel();
   void RefreshWorkshopPanel();
 
+  // Turn counter, night and autosave (interface/turn_counter.cpp). RefreshTurnCounter is the new
+  // turn's work with the raised turn number: the autosave on its interval, the button shown, the
+  // night icon and ambient loop, the turn label and the night overlay.
+  SceneObject* ButtonAutoSave = nullptr;      // child 1: the interval label
+  SceneObject* SavingTextDisplay = nullptr;   // "saving", shown while an autosave runs
+  SceneObject* NightInfoIcon = nullptr;
+  void RefreshTurnCounter(int numberOfTurns);
+  // The autosave interval of a code (0 none), and its label ("" for a code outside 0..4).
+  static int AutoSaveInterval(int code);
+  static const char* AutoSaveLabel(int code);
+  // The night overlay's alpha for a turn number; below 0 leaves the overlay as it is.
+  static float NightOverlayAlpha(int turnNumber);
+
+  // Saving a game (saves/). SaveGame writes the whole game into savegameFile now, then hides
+  // SavingTextDisplay; a failed save keeps the slot as it was and returns false.
+  bool SaveGame();
+
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }
   const std::string& GetSaveGameFile() const { return savegameFile; }
