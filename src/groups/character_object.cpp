@@ -354,6 +354,15 @@ void CharacterObject::ResetActionPoints() {
 
 // A population group whose last people moved into a house (or starved) leaves the map as a
 // disbanded one does (groups/removal.cpp), its health left as it was.
+// A population group on the map loses one person every 10 ends of turn; an emptied one ends.
+// Hunger does not touch currentHealth.
+void CharacterObject::RefreshMovingPopStarve() {
+  if (--movingPopStarveIn > 0) return;
+  --currentPop;
+  movingPopStarveIn = 10;
+  if (currentPop <= 0) RefreshAfterPopEnter();
+}
+
 void CharacterObject::RefreshAfterPopEnter() {
   if (currentPop > 0) return;
   LeaveTheMap(false);

@@ -641,6 +641,10 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* SavingTextDisplay = nullptr;   // "saving", shown while an autosave runs
   SceneObject* NightInfoIcon = nullptr;
   void RefreshTurnCounter(int numberOfTurns);
+  // The autosave of a new turn: on the interval's multiples, "saving" shown and the game saved.
+  // The sequence runs it last in the new turn's frame, so a loaded autosave starts the turn as the
+  // player would have.
+  void AutoSaveIfDue(int numberOfTurns);
   // The autosave interval of a code (0 none), and its label ("" for a code outside 0..4).
   static int AutoSaveInterval(int code);
   static const char* AutoSaveLabel(int code);

@@ -1,5 +1,11 @@
-// The next-turn button: shown while the player may act; the turn sequence hides it while it runs.
+// The next-turn button (shown while the player may act; the turn sequence hides it while it runs)
+// and what the new turn shows beside it: the night icon, the "saving" label and the night overlay
+// over the map.
 #include <string>
+
+#include "common/engine/sprite_renderer.h"
+#include "frontend/localization_manager.h"
+#include "interface/game_manager.h"
 
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
@@ -37,8 +43,53 @@ SceneObject& BuildNextTurnButton(Engine& engine, SceneObject& canvas, MapGenerat
   };
   // Child 0 the arrow, child 1 the turn label.
   text("arrow", ">>", 26.0f, {0.0f, 10.0f});
-  text("turnLabel", std::to_string(generator.GetTurnNumber()), 18.0f, {0.0f, -16.0f});
+  text("turnLabel", Localized("turnsCurrent") + std::to_string(generator.GetTurnNumber()), 18.0f, {0.0f, -16.0f});
   return button;
+}
+
+void BuildTurnDisplays(Engine& engine, SceneObject& canvas, GameManager& manager, MapGenerator& generator) {
+  // The night icon, above the next-turn button.
+  if (manager.NightInfoIcon == nullptr) {
+    SceneObject& icon = engine.CreateObject("NightInfoIcon", &canvas);
+    auto& rect = icon.AddComponent<RectTransform>();
+    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    rect.pivot = {1.0f, 0.0f};
+    rect.sizeDelta = {48.0f, 48.0f};
+    rect.anchoredPosition = {-20.0f, 92.0f};
+    auto& image = icon.AddComponent<UiImage>();
+    image.sprite = Sprite::Named("nightIcon");
+    image.raycastTarget = false;
+    icon.SetActive(false);
+    manager.NightInfoIcon = &icon;
+  }
+  // The autosave's label, left of the button while a save runs.
+  if (manager.SavingTextDisplay == nullptr) {
+    SceneObject& saving = engine.CreateObject("SavingTextDisplay", &canvas);
+    auto& rect = saving.AddComponent<RectTransform>();
+    rect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    rect.pivot = {1.0f, 0.0f};
+    rect.sizeDelta = {160.0f, 28.0f};
+    rect.anchoredPosition = {-160.0f, 30.0f};
+    auto& label = saving.AddComponent<UiText>();
+    label.text = Localized("savingGame");
+    label.fontSize = 18.0f;
+    label.wrap = false;
+    saving.SetActive(false);
+    manager.SavingTextDisplay = &saving;
+  }
+  // The night overlay: one tinted square far larger than the largest map, above the ground, the
+  // groups and the fog. It starts clear and hidden; the new turn sets it.
+  if (generator.NightSpriteGame == nullptr) {
+    SceneObject& overlay = engine.CreateObject("NightSpriteGame");
+    overlay.SetLocalScale({100000.0f, 100000.0f, 1.0f});
+    auto& sprite = overlay.AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite::Named("square");
+    sprite.color = {0.0f, 0.0f, 32.0f / 255.0f, 0.0f};
+    sprite.SetSortingLayerName("MapFog");
+    sprite.sortingOrder = 32000;
+    overlay.SetActive(false);
+    generator.NightSpriteGame = &overlay;
+  }
 }
 
 }  // namespace fern

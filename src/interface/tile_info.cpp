@@ -266,6 +266,7 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
   manager.canvas = &canvas;
   GiveCellsThePointer(engine, generator);
   if (manager.ButtonNextTurn == nullptr) manager.ButtonNextTurn = &BuildNextTurnButton(engine, canvas, generator);
+  BuildTurnDisplays(engine, canvas, manager, generator);
 
   // The pressed-cell marker: an outline over the ground of the pressed cell.
   SceneObject& marker = engine.CreateObject("hexSelection");

@@ -27,5 +27,7 @@ void BuildTileInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manage
 // The next-turn button at the lower right: a click ends the turn (MapGenerator::ClickOn_NextTurn);
 // its child 1 is the turn label.
 SceneObject& BuildNextTurnButton(Engine& engine, SceneObject& canvas, MapGenerator& generator);
+// The night icon, the autosave's "saving" label and the night overlay (interface/next_turn_button.cpp).
+void BuildTurnDisplays(Engine& engine, SceneObject& canvas, GameManager& manager, MapGenerator& generator);
 
 }  // namespace fern

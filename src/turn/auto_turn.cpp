@@ -1,5 +1,5 @@
 // What the automatic end of turn asks of the turn: whether every player group has spent its
-// action points, and the request to end the turn as the next-turn button makes it.
+// action points (the request itself is the next-turn sequence's, turn/next_turn.cpp).
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
@@ -13,11 +13,6 @@ bool MapGenerator::AllPlayerGroupsOutOfActionPoints() const {
         group->actionPoints > 0)
       return false;
   return manager == nullptr || !manager->isLose;
-}
-
-void MapGenerator::ClickOn_NextTurn() {
-  ++nextTurnRequests;
-  if (onNextTurnClick) onNextTurnClick();
 }
 
 }  // namespace fern

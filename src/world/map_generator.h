@@ -432,10 +432,9 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // ----- The end of the player's turn (turn/auto_turn.cpp) -----
   // No active player group has action points left, and the game is not lost.
   bool AllPlayerGroupsOutOfActionPoints() const;
-  // Ends the turn as the next-turn button does. The turn sequence itself comes with the turn;
-  // until then the scene may hook it, and a request without a hook only counts.
+  // Ends the turn as the next-turn button does (turn/next_turn.cpp): starts the next-turn
+  // sequence unless one runs or the button is hidden; nextTurnRequests counts the accepted ones.
   void ClickOn_NextTurn();
-  std::function<void()> onNextTurnClick;
   int nextTurnRequests = 0;
 
   // ----- The next-turn sequence (turn/next_turn.cpp) -----
@@ -449,8 +448,15 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void DoNPCTurn();                 // starts CheckForNPCActions by name, not awaited
   Routine CheckForNPCActions();     // the creature pass: survivors, then dinosaurs, a frame each
   Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
-  bool IsTurnSequenceRunning() const { return isTurnSequenceRunning; }
+  bool IsTurnSequenceRunning() const { return isTurnSequenceRunning || isCreaturePassRunning; }
   bool isTurnSequenceRunning = false;
+  bool isCreaturePassRunning = false;
+  // The phases' parts (turn/next_turn.cpp).
+  void RunPlayerGroupsEndOfTurn();   // jobs, repairs, healing, hunger; the sleepers' rest
+  void RunPlayerGroupEndOfTurn(CharacterObject& group);
+  void RunLocationsEndOfTurn();      // every building's job, the farms, the beast pits
+  void StartNewTurn();               // the new turn's frame
+  void WalkOnOrDropDestination(CharacterObject& group, HexPoint target);
 
   // ----- Creature perception (turn/creature_perception.cpp) -----
   // A survivor is an active group of control type 0 or 1; on a shared point the first of
