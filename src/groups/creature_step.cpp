@@ -142,7 +142,7 @@ Routine CharacterObject::SetMoveZombieGroup(HexPoint thisPoint) {
 
   // 13. The raptor with points left decides again at once (a dead one does not).
   if (IsCarnivore1() && actionPoints > 0 && isCharacterGroupActive)
-    StartCoroutine("Dino_SetBehaviour", generator->Dino_SetBehaviour(this));
+    StartCoroutine("Dino_SetBehaviour", generator->DecideAsCreature(this));
 }
 
 // ---- push-back

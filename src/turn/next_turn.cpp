@@ -57,7 +57,7 @@ bool IsSoundAndFinished(const Location* location) {
 // ===== Requests =====
 
 void MapGenerator::ClickOn_NextTurn() {
-  if (isTurnSequenceRunning || isCreaturePassRunning) return;
+  if (IsTurnSequenceRunning()) return;
   if (manager != nullptr && manager->ButtonNextTurn != nullptr && !Shown(manager->ButtonNextTurn)) return;
   ++nextTurnRequests;
   StartCoroutine("OnNextTurnClick", OnNextTurnClick());
@@ -152,13 +152,30 @@ Routine MapGenerator::CheckForNPCActions() {
   }
   for (CharacterObject* survivor : survivors) {
     survivor->canAction = false;
-    co_await StartCoroutine(NPCSurvivor_SetBehaviour(survivor));
+    co_await StartCoroutine(DecideAsCreature(survivor));
   }
   for (CharacterObject* dinosaur : dinosaurs) {
     dinosaur->canAction = false;
-    co_await StartCoroutine(Dino_SetBehaviour(dinosaur));
+    co_await StartCoroutine(DecideAsCreature(dinosaur));
   }
   isCreaturePassRunning = false;
+}
+
+namespace {
+// Counts a decision while its routine lives: the count drops when the routine ends or is stopped.
+struct CountedWhileAlive {
+  int& count;
+  explicit CountedWhileAlive(int& c) : count(c) { ++count; }
+  ~CountedWhileAlive() { --count; }
+  CountedWhileAlive(const CountedWhileAlive&) = delete;
+  CountedWhileAlive& operator=(const CountedWhileAlive&) = delete;
+};
+}  // namespace
+
+Routine MapGenerator::DecideAsCreature(CharacterObject* creature) {
+  const CountedWhileAlive counted(creatureDecisionsRunning);
+  if (creature->typeOfCharacterControl == Control::npcSurvivor) co_await NPCSurvivor_SetBehaviour(creature);
+  else co_await Dino_SetBehaviour(creature);
 }
 
 Routine MapGenerator::WaitNumberOfFramesAccordingToGroupsAndTimeMove() {

@@ -448,9 +448,17 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void DoNPCTurn();                 // starts CheckForNPCActions by name, not awaited
   Routine CheckForNPCActions();     // the creature pass: survivors, then dinosaurs, a frame each
   Routine WaitNumberOfFramesAccordingToGroupsAndTimeMove();
-  bool IsTurnSequenceRunning() const { return isTurnSequenceRunning || isCreaturePassRunning; }
+  // A sequence, its creature pass or a creature's decision (a raptor decides again after its
+  // steps, maybe after the sequence) is still going.
+  bool IsTurnSequenceRunning() const {
+    return isTurnSequenceRunning || isCreaturePassRunning || creatureDecisionsRunning > 0;
+  }
   bool isTurnSequenceRunning = false;
   bool isCreaturePassRunning = false;
+  int creatureDecisionsRunning = 0;
+  // A creature's decision (a dinosaur's or a non-player survivor's, by its control type), counted
+  // while it runs.
+  Routine DecideAsCreature(CharacterObject* creature);
   // The phases' parts (turn/next_turn.cpp).
   void RunPlayerGroupsEndOfTurn();   // jobs, repairs, healing, hunger; the sleepers' rest
   void RunPlayerGroupEndOfTurn(CharacterObject& group);
