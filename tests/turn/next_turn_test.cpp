@@ -89,6 +89,12 @@ TEST(NextTurnSequence, OneSequenceAtATime) {
   EXPECT_EQ(t.world().turnCounter, turn + 1);
   EXPECT_EQ(t.world().nextTurnRequests, 1);
 
+  // A raptor deciding again after its step, with the button already back: still the turn.
+  t.world().StartCoroutine(t.world().DecideAsCreature(t.dino));
+  t.world().ClickOn_NextTurn();
+  EXPECT_EQ(t.world().nextTurnRequests, 1);
+  t.camp.play().AdvanceFrames(1);
+
   // Once the turn is over the next request runs a new one.
   t.world().ClickOn_NextTurn();
   ASSERT_GE(t.FramesUntilTheTurnIsOver(), 0);
