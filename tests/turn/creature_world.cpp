@@ -43,6 +43,11 @@ CharacterObject& CreatureWorld::Put(GroupMade made, HexPoint p, int weaponOrKind
   g.actionPoints = 2;
   g.canAction = true;
   if (g.currentHealth <= 0) g.currentHealth = 20;
+  // A pooled object keeps what its last group left in these.
+  g.isSleeping = false;
+  g.isAgressiveTowardsPlayer = false;
+  g.agressivenessCountdown = 0;
+  g.intimidatedCountdown = 0;
   return g;
 }
 

@@ -45,7 +45,7 @@ class CreatureWorld {
   // kHere + steps along one direction.
   static HexPoint At(HexDirection d, int steps = 1);
 
-  // A group standing on its cell (occupied), healthy, able to act with 2 points.
+  // A group standing on its cell (occupied), healthy, able to act with 2 points, calm and awake.
   CharacterObject& Put(GroupMade made, HexPoint p, int weaponOrKind = 0);
   CharacterObject& Dino(int kind, HexPoint p = kHere);
   void Tree(HexPoint p);      // forest A: blocks sight lines, not food or smell
