@@ -163,6 +163,23 @@ bool Contains(const std::vector<int>& list, int value) {
 
 int DrawFace(Engine& engine) { return engine.random().RangeInclusive(0, 13); }
 
+// A new dinosaur from the pool: no anger, fear, sleep, heard noise or taming left over from the
+// object's last life, and its patrol count as at creation.
+void ClearDinosaurMood(CharacterObject& dino, int typeOfDino) {
+  dino.isAgressiveTowardsPlayer = false;
+  dino.isAgressiveTowardCarnivores = false;
+  dino.isAgressiveTowardHerbivores = false;
+  dino.agressivenessCountdown = 0;
+  dino.intimidatedCountdown = 0;
+  if (dino.characterActionCollectVisible != nullptr) dino.characterActionCollectVisible->SetActive(false);
+  dino.SetToSleep(false);
+  dino.hasHeardSound = false;
+  dino.turnsUntilDomesticated = 0;
+  const bool longPatrol =
+      typeOfDino == Code(DinosaurKind::Herbivore1Patrol) || typeOfDino == Code(DinosaurKind::Carnivore1);
+  dino.turnsUntilMoveToAnotherHuntingGround = longPatrol ? 50 : 0;
+}
+
 }  // namespace
 
 // ===== Creation =====
@@ -276,6 +293,9 @@ void CharacterObject::CreateDinosaur(int typeOfDino, bool isLoadChar) {
     CharacterGroupBehavior = explorer ? GroupBehavior::explorer : GroupBehavior::patrol;
     if (typeOfDino == Code(DinosaurKind::Herbivore1Patrol) || typeOfDino == Code(DinosaurKind::Carnivore1))
       turnsUntilMoveToAnotherHuntingGround = 50;
+    // A pooled object may have been an angry, frightened or sleeping dinosaur: a new one starts
+    // with none of it. The loader keeps what the save holds.
+    if (!isLoadChar) ClearDinosaurMood(*this, typeOfDino);
     // Started at once: its wait is drawn here, before the health roll.
     StartCoroutine("StartDinoAnimation", StartDinoAnimation());
   }
