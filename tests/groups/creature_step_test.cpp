@@ -6,6 +6,8 @@
 // opening groups off the map.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -374,25 +376,29 @@ TEST_F(CreatureStepTest, FootstepsAndFootprintsOnlyOfADinosaurThePlayerSees) {
 }
 
 TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
-  // The routines on the dinosaur as its step ends: one more while a new decision runs.
-  auto runningAfterStep = [&](int kind, int points) {
+  // The decisions the dinosaur makes as its step ends.
+  auto decisionsAfterStep = [&](int kind, int points) {
     CharacterObject& d = Dino(kind, kHere);
     d.HideCharacter();
     d.StopAllCoroutines();  // whatever its object's last life left running
     d.actionPoints = points;
+    int decisions = 0;
+    gen().onCreatureDecision = [&](const CharacterObject& who, std::string_view) { decisions += &who == &d ? 1 : 0; };
     d.MoveZombieGroup(kEast);
     play.AdvanceFrames(kHopFrames - 1);
-    const std::size_t during = play.engine().routines().RunningOn(d);  // the step itself
+    const int during = decisions;  // the step itself
     play.AdvanceFrames(1);
-    const std::size_t after = play.engine().routines().RunningOn(d);
+    const int after = decisions;
+    gen().onCreatureDecision = nullptr;
+    d.StopAllCoroutines();
     d.isCharacterGroupActive = false;
-    Cell(kEast).IsOcupied = false;
+    for (HexPoint p : InRange(kHere, 3)) Cell(p).IsOcupied = false;
     play.AdvanceFrames(2);
-    return static_cast<int>(after) - static_cast<int>(during);
+    return after - during;
   };
-  EXPECT_EQ(runningAfterStep(Raptor, 3), 0);       // the step ends, the decision begins
-  EXPECT_EQ(runningAfterStep(Raptor, 1), -1);      // no points left: the step just ends
-  EXPECT_EQ(runningAfterStep(Carnivore2, 3), -1);  // others wait for the next turn
+  EXPECT_EQ(decisionsAfterStep(Raptor, 3), 1);      // the step ends, the decision begins
+  EXPECT_EQ(decisionsAfterStep(Raptor, 1), 0);      // no points left: the step just ends
+  EXPECT_EQ(decisionsAfterStep(Carnivore2, 3), 0);  // others wait for the next turn
 }
 
 TEST_F(CreatureStepTest, APushOntoAnAbandonedHouseLootsItUnlessTheBlowKilled) {
