@@ -379,6 +379,9 @@ TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
     CharacterObject& d = Dino(kind, kHere);
     d.HideCharacter();
     d.StopAllCoroutines();  // whatever its object's last life left running
+    // A behaviour no decision row acts on: the new decision only takes its frame, so no step of
+    // its own is counted.
+    d.CharacterGroupBehavior = CharacterObject::GroupBehavior::guard;
     d.actionPoints = points;
     d.MoveZombieGroup(kEast);
     play.AdvanceFrames(kHopFrames - 1);
