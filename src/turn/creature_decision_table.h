@@ -16,6 +16,7 @@
 //   chase       a chase of the survivor in sight (a raptor may leap)
 //   asleep      night, already asleep: nothing
 //   sleep       night: falls asleep (one chance in six)
+//   wake        by day: wakes it and goes on (never the decision's label)
 //   food        walks toward food (a ripe bush or farm) within 5
 //   food-here   stands on food: makes its explorer move instead of eating
 //   explore     no food in reach: an explorer's move

@@ -457,6 +457,7 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   // listOfCharacterGroups counts. A query that finds nothing sets its group out to nullptr and its
   // point out to the asking group's own point. Sight and smell searches start at the asker's cell
   // and take the first point in the order the range search yields them.
+  // The survivor searches pass over the asker's own cell: a guard band is never its own target.
   bool HasSurvivorInThisPoint(HexPoint thisPoint, CharacterObject*& survivorInThePoint) const;
   bool IsSurvivorGroupNextToThisDinoGroup(const CharacterObject& thisCharacterNPC,
                                           CharacterObject*& survivorInThePoint) const;

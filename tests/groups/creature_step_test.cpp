@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/engine/audio_source.h"
@@ -374,8 +375,8 @@ TEST_F(CreatureStepTest, FootstepsAndFootprintsOnlyOfADinosaurThePlayerSees) {
 }
 
 TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
-  // The routines on the dinosaur as its step ends: one more while a new decision runs.
-  auto runningAfterStep = [&](int kind, int points) {
+  // The decisions the dinosaur reports by the frame its step ends, and none before it.
+  auto decisionsAfterStep = [&](int kind, int points) {
     CharacterObject& d = Dino(kind, kHere);
     d.HideCharacter();
     d.StopAllCoroutines();  // whatever its object's last life left running
@@ -383,19 +384,24 @@ TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
     // its own is counted.
     d.CharacterGroupBehavior = CharacterObject::GroupBehavior::guard;
     d.actionPoints = points;
+    int decided = 0;
+    gen().onCreatureDecision = [&](const CharacterObject& who, std::string_view) { decided += &who == &d ? 1 : 0; };
     d.MoveZombieGroup(kEast);
     play.AdvanceFrames(kHopFrames - 1);
-    const std::size_t during = play.engine().routines().RunningOn(d);  // the step itself
+    EXPECT_EQ(decided, 0) << "still hopping";
     play.AdvanceFrames(1);
-    const std::size_t after = play.engine().routines().RunningOn(d);
+    gen().onCreatureDecision = nullptr;
+    // The new decision may have started another step: end it wherever it took the raptor.
+    d.StopAllCoroutines();
     d.isCharacterGroupActive = false;
+    Cell(d.myPoint).IsOcupied = false;
     Cell(kEast).IsOcupied = false;
     play.AdvanceFrames(2);
-    return static_cast<int>(after) - static_cast<int>(during);
+    return decided;
   };
-  EXPECT_EQ(runningAfterStep(Raptor, 3), 0);       // the step ends, the decision begins
-  EXPECT_EQ(runningAfterStep(Raptor, 1), -1);      // no points left: the step just ends
-  EXPECT_EQ(runningAfterStep(Carnivore2, 3), -1);  // others wait for the next turn
+  EXPECT_EQ(decisionsAfterStep(Raptor, 3), 1);       // the step ends, the decision begins
+  EXPECT_EQ(decisionsAfterStep(Raptor, 1), 0);       // no points left: the step just ends
+  EXPECT_EQ(decisionsAfterStep(Carnivore2, 3), 0);   // others wait for the next turn
 }
 
 TEST_F(CreatureStepTest, APushOntoAnAbandonedHouseLootsItUnlessTheBlowKilled) {
