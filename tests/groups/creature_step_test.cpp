@@ -380,9 +380,6 @@ TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
     CharacterObject& d = Dino(kind, kHere);
     d.HideCharacter();
     d.StopAllCoroutines();  // whatever its object's last life left running
-    // A behaviour no decision row acts on: the new decision only takes its frame, so no step of
-    // its own is counted.
-    d.CharacterGroupBehavior = CharacterObject::GroupBehavior::guard;
     d.actionPoints = points;
     int decided = 0;
     gen().onCreatureDecision = [&](const CharacterObject& who, std::string_view) { decided += &who == &d ? 1 : 0; };
