@@ -123,7 +123,7 @@ constexpr std::array kHerbivoreRows{
     Row{"wake", [](DinoDecision& c) { return !c.Night(); }, [](DinoDecision& c) { c.d.SetToSleep(false); },
         /*endsDecision=*/false},
     Row{"explore",
-        [](DinoDecision& c) { return !c.Food() && c.d.CharacterGroupBehavior == Behavior::explorer; }, Explore},
+        [](DinoDecision& c) { return !c.Food().has_value() && c.d.CharacterGroupBehavior == Behavior::explorer; }, Explore},
     Row{"patrol", [](DinoDecision& c) { return !c.Food().has_value(); },
         [](DinoDecision& c) { c.g.MoveDinoHerbivoresToLocationPatrol(&c.d); }},
     // It eats when it steps onto food, so standing on it makes it move on.

@@ -6,11 +6,10 @@
 // opening groups off the map.
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/engine/audio_source.h"
@@ -376,29 +375,30 @@ TEST_F(CreatureStepTest, FootstepsAndFootprintsOnlyOfADinosaurThePlayerSees) {
 }
 
 TEST_F(CreatureStepTest, ARaptorWithPointsLeftDecidesAgainAtOnce) {
-  // The decisions the dinosaur makes as its step ends.
+  // The decisions the dinosaur reports by the frame its step ends, and none before it.
   auto decisionsAfterStep = [&](int kind, int points) {
     CharacterObject& d = Dino(kind, kHere);
     d.HideCharacter();
     d.StopAllCoroutines();  // whatever its object's last life left running
     d.actionPoints = points;
-    int decisions = 0;
-    gen().onCreatureDecision = [&](const CharacterObject& who, std::string_view) { decisions += &who == &d ? 1 : 0; };
+    int decided = 0;
+    gen().onCreatureDecision = [&](const CharacterObject& who, std::string_view) { decided += &who == &d ? 1 : 0; };
     d.MoveZombieGroup(kEast);
     play.AdvanceFrames(kHopFrames - 1);
-    const int during = decisions;  // the step itself
+    EXPECT_EQ(decided, 0) << "still hopping";
     play.AdvanceFrames(1);
-    const int after = decisions;
     gen().onCreatureDecision = nullptr;
+    // The new decision may have started another step: end it wherever it took the raptor.
     d.StopAllCoroutines();
     d.isCharacterGroupActive = false;
-    for (HexPoint p : InRange(kHere, 3)) Cell(p).IsOcupied = false;
+    Cell(d.myPoint).IsOcupied = false;
+    Cell(kEast).IsOcupied = false;
     play.AdvanceFrames(2);
-    return after - during;
+    return decided;
   };
-  EXPECT_EQ(decisionsAfterStep(Raptor, 3), 1);      // the step ends, the decision begins
-  EXPECT_EQ(decisionsAfterStep(Raptor, 1), 0);      // no points left: the step just ends
-  EXPECT_EQ(decisionsAfterStep(Carnivore2, 3), 0);  // others wait for the next turn
+  EXPECT_EQ(decisionsAfterStep(Raptor, 3), 1);       // the step ends, the decision begins
+  EXPECT_EQ(decisionsAfterStep(Raptor, 1), 0);       // no points left: the step just ends
+  EXPECT_EQ(decisionsAfterStep(Carnivore2, 3), 0);   // others wait for the next turn
 }
 
 TEST_F(CreatureStepTest, APushOntoAnAbandonedHouseLootsItUnlessTheBlowKilled) {
