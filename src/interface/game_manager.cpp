@@ -15,6 +15,7 @@
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
 #include "interface/music_and_sound.h"
+#include "saves/slot_check.h"
 #include "world/map_generator.h"
 
 namespace fern {
@@ -97,6 +98,11 @@ void GameManager::Created() {
   itemsQuantity = chosen.itemsQuantity;
   gamePace = chosen.gamePace;
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
+  // A journey left before its first save has its settings but no map: it starts as a new game.
+  if (isLoadGame && saves::CheckSavedGame(slot).state == saves::SavedGameState::Journey) {
+    Log("play scene: " + savegameFile + " holds no saved map yet; starting its journey as a new game");
+    isLoadGame = false;
+  }
 
   // 7. The technology and cost tables for the pace just read.
   SetConstructionCosts();
@@ -181,11 +187,17 @@ void GameManager::SceneStarted() {
     Log("play scene: no world object tagged \"generator\"; nothing to build");
     return;
   }
-  if (isLoadGame) {
-    // Rebuilding a saved world comes with saved games; until then the slot is played anew.
-    Log("play scene: continuing a saved game is not available yet; a new world is made instead");
+  if (!isLoadGame) {
+    generator->BuildGrid();
+    return;
   }
-  generator->BuildGrid();
+  if (!generator->BuildLoadGame()) {
+    // The slot is kept for the player as it is: nothing may save over it from here.
+    savegameFile.clear();
+    engine().LoadScene("menuScene");
+    return;
+  }
+  SetActiveIfAny(ButtonResearchTech, false);
 }
 
 void GameManager::InitiateGame() { StartCoroutine("BlackFaderIntro", BlackFaderIntro()); }
