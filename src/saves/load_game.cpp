@@ -45,8 +45,8 @@ SavedGameCheck CheckSavedGame(const KeyValueCache& slot) {
   check.state = SavedGameState::Damaged;
   for (int n = 0; n < check.cellCount; ++n) {
     if (!slot.Find<std::string>(RecordKey(kTileFamily, n))) {
-      check.problem = "it holds " + std::to_string(n) + " cell records of the " + std::to_string(check.cellCount) +
-                      " its map has";
+      check.problem = "its cell record " + std::to_string(n) + " is missing or not a text (its map has " +
+                      std::to_string(check.cellCount) + " cells)";
       return check;
     }
   }

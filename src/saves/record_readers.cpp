@@ -34,7 +34,7 @@ std::string Excerpt(std::string_view record) {
 template <class Obj>
 bool HasRequiredFields(const saves::RecordTable<Obj>& table, const Fields& fields, std::string_view record) {
   if (fields.size() >= table.required) return true;
-  Log("saved game: a " + std::string(table.family) + " record has " + std::to_string(fields.size()) + " fields of the " +
+  Log("saved game: a \"" + std::string(table.family) + "\" record has " + std::to_string(fields.size()) + " fields of the " +
       std::to_string(table.required) + " it needs; skipped (\"" + Excerpt(record) + "\")");
   return false;
 }
@@ -48,7 +48,7 @@ WalkableCell* NamedCell(MapGenerator& world, const saves::RecordTable<Obj>& tabl
   WalkableCell* cell = nullptr;
   if (parsed || zeroWhenBad) cell = world.CellNumbered(parsed.value_or(0));
   if (cell == nullptr)
-    Log("saved game: a " + std::string(table.family) + " record names the cell \"" + Excerpt(fields[index]) +
+    Log("saved game: a \"" + std::string(table.family) + "\" record names the cell \"" + Excerpt(fields[index]) +
         "\", which is not on this map of " + std::to_string(world.CellCount()) + " cells; skipped");
   return cell;
 }
