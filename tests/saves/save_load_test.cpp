@@ -253,5 +253,52 @@ TEST_F(SaveAndLoad, SlotsTheLoaderRefusesOrPlaysAnew) {
   EXPECT_EQ(hub().currentFood, 200);
 }
 
+TEST_F(SaveAndLoad, AContinuedGameStartsFromItsSlot) {
+  hub().currentFood = 77;
+  world().turnCounter = 9;
+  ASSERT_TRUE(hub().SaveGame());
+  // A stock key the slot lacks leaves the hub's initial value and is written as 0.
+  play.files().DeleteKey("saveslot1.txt", "currentWood");
+  play.ContinueSavedGame();
+  EXPECT_EQ(hub().currentFood, 77);
+  EXPECT_EQ(hub().currentWood, 0);
+  EXPECT_EQ(play.files().LoadInt("saveslot1.txt", "currentWood", -1), 0);
+  EXPECT_EQ(world().turnCounter, 9);
+  ASSERT_NE(hub().ButtonResearchTech, nullptr);
+  EXPECT_FALSE(hub().ButtonResearchTech->activeSelf());
+  play.AdvanceFrames(140);
+  ASSERT_NE(hub().TutorialIntro, nullptr);
+  EXPECT_FALSE(hub().TutorialIntro->activeSelf());
+}
+
+TEST_F(SaveAndLoad, SaveAndExitSavesThenLeavesOnRealTime) {
+  bool menu = false;
+  play.engine().RegisterScene("menuScene", [&](Engine&) { menu = true; });
+  ASSERT_FALSE(std::filesystem::exists(SlotPath()) && play.files().KeyExists("saveslot1.txt", "tile0"));
+
+  // Refused while the game is lost, and while a turn is being played.
+  hub().isLose = true;
+  hub().PressSaveAndExit();
+  hub().isLose = false;
+  ASSERT_NE(hub().ButtonNextTurn, nullptr);
+  hub().ButtonNextTurn->SetActive(false);
+  hub().PressSaveAndExit();
+  hub().ButtonNextTurn->SetActive(true);
+  play.AdvanceFrames(30);
+  EXPECT_FALSE(play.files().KeyExists("saveslot1.txt", "tile0"));
+  EXPECT_FALSE(menu);
+
+  // A paused game clock holds back neither step: the save at 0.2 s, the menu at 0.4 s.
+  play.engine().SetTimeScale(0.0f);
+  hub().PressSaveAndExit();
+  play.AdvanceFrames(8);  // 0.18 s
+  EXPECT_FALSE(play.files().KeyExists("saveslot1.txt", "tile0"));
+  play.AdvanceFrames(2);
+  EXPECT_TRUE(play.files().KeyExists("saveslot1.txt", "tile0"));
+  EXPECT_FALSE(menu);
+  play.AdvanceFrames(10);
+  EXPECT_TRUE(menu);
+}
+
 }  // namespace
 }  // namespace fern
