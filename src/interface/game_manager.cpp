@@ -12,6 +12,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/tween.h"
 #include "common/engine/ui/canvas.h"
+#include "common/engine/ui/text.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
 #include "interface/music_and_sound.h"
@@ -198,6 +199,9 @@ void GameManager::SceneStarted() {
     return;
   }
   SetActiveIfAny(ButtonResearchTech, false);
+  // The next-turn button was labelled with the turn before the saved one came back.
+  if (SceneObject* label = ChildAt(ButtonNextTurn, 1))
+    if (auto* text = label->GetComponent<UiText>()) text->text = std::to_string(generator->GetTurnNumber());
 }
 
 void GameManager::InitiateGame() { StartCoroutine("BlackFaderIntro", BlackFaderIntro()); }

@@ -13,6 +13,7 @@
 #include "common/engine/log.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
+#include "common/engine/ui/text.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "interface/smooth_follow_2d.h"
@@ -264,6 +265,7 @@ TEST_F(SaveAndLoad, AContinuedGameStartsFromItsSlot) {
   EXPECT_EQ(hub().currentWood, 0);
   EXPECT_EQ(play.files().LoadInt("saveslot1.txt", "currentWood", -1), 0);
   EXPECT_EQ(world().turnCounter, 9);
+  EXPECT_EQ(ChildAt(hub().ButtonNextTurn, 1)->GetComponent<UiText>()->text, "9");
   ASSERT_NE(hub().ButtonResearchTech, nullptr);
   EXPECT_FALSE(hub().ButtonResearchTech->activeSelf());
   play.AdvanceFrames(140);
