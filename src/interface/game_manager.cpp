@@ -139,6 +139,8 @@ void GameManager::Created() {
       stock("populationNegativeGrow", populationNegativeGrow);
       stock("populationPositiveGrow", populationPositiveGrow);
       stock("currentTechBeingResearch", currentTechBeingResearch);
+      // A damaged number names no technology: nothing is under research.
+      if (currentTechBeingResearch < -1 || currentTechBeingResearch >= kTechnologyCount) currentTechBeingResearch = -1;
       if (zeros.pendingCount() > 0) zeros.Commit();
     } else {
       files.SaveInt(savegameFile, "turnCounter", generator != nullptr ? generator->GetTurnNumber() : 1);

@@ -260,11 +260,13 @@ TEST_F(SaveAndLoad, AContinuedGameStartsFromItsSlot) {
   ASSERT_TRUE(hub().SaveGame());
   // A stock key the slot lacks leaves the hub's initial value and is written as 0.
   play.files().DeleteKey("saveslot1.txt", "currentWood");
+  play.files().SaveInt("saveslot1.txt", "currentTechBeingResearch", 13);
   play.ContinueSavedGame();
   EXPECT_EQ(hub().currentFood, 77);
   EXPECT_EQ(hub().currentWood, 0);
   EXPECT_EQ(play.files().LoadInt("saveslot1.txt", "currentWood", -1), 0);
   EXPECT_EQ(world().turnCounter, 9);
+  EXPECT_EQ(hub().currentTechBeingResearch, -1);
   EXPECT_EQ(ChildAt(hub().ButtonNextTurn, 1)->GetComponent<UiText>()->text, "9");
   ASSERT_NE(hub().ButtonResearchTech, nullptr);
   EXPECT_FALSE(hub().ButtonResearchTech->activeSelf());
