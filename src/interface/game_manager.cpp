@@ -99,8 +99,10 @@ void GameManager::Created() {
   itemsQuantity = chosen.itemsQuantity;
   gamePace = chosen.gamePace;
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
-  // A journey left before its first save has its settings but no map: it starts as a new game.
-  if (isLoadGame && saves::CheckSavedGame(slot).state == saves::SavedGameState::Journey) {
+  // A journey left before its first save has its settings but no map (or the slot holds nothing
+  // at all): it starts as a new game.
+  if (const saves::SavedGameState state = saves::CheckSavedGame(slot).state;
+      isLoadGame && (state == saves::SavedGameState::Journey || state == saves::SavedGameState::Empty)) {
     Log("play scene: " + savegameFile + " holds no saved map yet; starting its journey as a new game");
     isLoadGame = false;
   }
