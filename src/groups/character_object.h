@@ -181,12 +181,16 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SetFirstSurvivorPlayerGroup();                  // control 0, controllable
   void SetNPCSurvivorGroup();                          // control 1, not controllable, guard
 
-  // After loading (groups/character_object.cpp).
+  // After loading (groups/restore_from_load.cpp).
   void SetCharacterWithInformation();
   void SetFishingFromLoad();
   void SetMiningFromLoad();
   void SetCollectWoodFromLoad();
   void SetRepairingFromLoad();
+  // The group's save record (saves/save_records.cpp), which MapGenerator::SetCharacterGroupsFromTheString
+  // reads back; the record's table reads and writes the private lists and faces too.
+  std::string GetGroupInfoInSaveFormat() const;
+  friend struct GroupRecordFields;
 
   // Pool and turn (groups/character_object.cpp).
   void ResetCharacterSpritesAndValues();  // by the pool on every object it hands out

@@ -12,9 +12,11 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/tween.h"
 #include "common/engine/ui/canvas.h"
+#include "common/engine/ui/text.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
 #include "interface/music_and_sound.h"
+#include "saves/slot_check.h"
 #include "world/map_generator.h"
 
 namespace fern {
@@ -97,6 +99,13 @@ void GameManager::Created() {
   itemsQuantity = chosen.itemsQuantity;
   gamePace = chosen.gamePace;
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
+  // A journey left before its first save has its settings but no map (or the slot holds nothing
+  // at all): it starts as a new game.
+  if (const saves::SavedGameState state = saves::CheckSavedGame(slot).state;
+      isLoadGame && (state == saves::SavedGameState::Journey || state == saves::SavedGameState::Empty)) {
+    Log("play scene: " + savegameFile + " holds no saved map yet; starting its journey as a new game");
+    isLoadGame = false;
+  }
 
   // 7. The technology and cost tables for the pace just read.
   SetConstructionCosts();
@@ -132,6 +141,8 @@ void GameManager::Created() {
       stock("populationNegativeGrow", populationNegativeGrow);
       stock("populationPositiveGrow", populationPositiveGrow);
       stock("currentTechBeingResearch", currentTechBeingResearch);
+      // A damaged number names no technology: nothing is under research.
+      if (currentTechBeingResearch < -1 || currentTechBeingResearch >= kTechnologyCount) currentTechBeingResearch = -1;
       if (zeros.pendingCount() > 0) zeros.Commit();
     } else {
       files.SaveInt(savegameFile, "turnCounter", generator != nullptr ? generator->GetTurnNumber() : 1);
@@ -181,11 +192,20 @@ void GameManager::SceneStarted() {
     Log("play scene: no world object tagged \"generator\"; nothing to build");
     return;
   }
-  if (isLoadGame) {
-    // Rebuilding a saved world comes with saved games; until then the slot is played anew.
-    Log("play scene: continuing a saved game is not available yet; a new world is made instead");
+  if (!isLoadGame) {
+    generator->BuildGrid();
+    return;
   }
-  generator->BuildGrid();
+  if (!generator->BuildLoadGame()) {
+    // The slot is kept for the player as it is: nothing may save over it from here.
+    savegameFile.clear();
+    engine().LoadScene("menuScene");
+    return;
+  }
+  SetActiveIfAny(ButtonResearchTech, false);
+  // The next-turn button was labelled with the turn before the saved one came back.
+  if (SceneObject* label = ChildAt(ButtonNextTurn, 1))
+    if (auto* text = label->GetComponent<UiText>()) text->text = std::to_string(generator->GetTurnNumber());
 }
 
 void GameManager::InitiateGame() { StartCoroutine("BlackFaderIntro", BlackFaderIntro()); }

@@ -654,6 +654,12 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // Saving a game (saves/). SaveGame writes the whole game into savegameFile now, then hides
   // SavingTextDisplay; a failed save keeps the slot as it was and returns false.
   bool SaveGame();
+  // Save and exit from the pause panel (saves/save_game.cpp): the click, then SaveLateGame (0.2 s of
+  // real time, the same save) and ExitGameplay (0.4 s, then the menu). Refused while the game is
+  // lost or while the next-turn button is hidden (a turn is being played).
+  void PressSaveAndExit();
+  Routine SaveLateGame();
+  Routine ExitGameplay();
 
   // Accessors nothing in the game calls.
   const std::string& GetSettingsFile() const { return settingsFile; }

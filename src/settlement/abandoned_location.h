@@ -6,6 +6,8 @@
 //
 // The site's sprite is the template's child 0 (a SpriteRenderer); a copy re-points
 // `abandonedLocation` at its own child as it is made (OnCloned) and finds its links then too.
+#include <string>
+
 #include "common/engine/component.h"
 #include "common/engine/routine.h"
 #include "common/engine/sprite.h"
@@ -52,6 +54,10 @@ class AbandonedLocation : public ComponentOf<AbandonedLocation> {
   void SetAbandonedLocationType(int value) { typeOfAbandonLocation = value; }
   int GetTypeOfAbandonedLocation() const { return typeOfAbandonLocation; }
   Sprite GetAbandonedLocationSprite() const;
+
+  // Saved games (saves/save_records.cpp): the site's record, which
+  // MapGenerator::SetAbandonedLocationObjectsFromTheString reads back.
+  std::string GetInSaveFormat() const;
 };
 
 // A marker of the same shape that nothing in the game creates, reads or changes.

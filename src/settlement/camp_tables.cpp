@@ -1,5 +1,4 @@
-// The camp's tables on the hub: a technology record made for its pace or read back from a saved
-// game, and the hub's copies of the price and work rows of the game's pace.
+// The camp's tables on the hub: a technology record made for its pace, and the hub's copies of the price and work rows of the game's pace.
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -15,18 +14,6 @@ namespace {
 
 void CopyRow(const PriceRow& from, int (&to)[4]) { std::copy(from.begin(), from.end(), to); }
 
-// The fields of a saved record, split at every ";" (an empty text is one empty field).
-std::vector<std::string_view> Fields(std::string_view info) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = info.find(';', start);
-    fields.push_back(info.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return fields;
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 Research::Research(int value, int gamePace) {
@@ -39,16 +26,7 @@ Research::Research(int value, int gamePace) {
   technologyTotalTurns = TechnologyPoints(value, gamePace);
 }
 
-void Research::SetResearchInfo(std::string_view info) {
-  // A record cut short keeps what it does not carry: only the fields present are read.
-  const std::vector<std::string_view> fields = Fields(info);
-  int* const numbers[] = {&techCostFood, &techCostWood, &techCostStone, &techCostIron,
-                          &technologyTotalTurns, &technologyTurnsRemaining};
-  for (std::size_t i = 0; i < std::size(numbers) && i < fields.size(); ++i)
-    if (std::optional<int> parsed = ParseInt(fields[i])) *numbers[i] = *parsed;
-  if (fields.size() > 6) wasPurchased = fields[6] == "True";
-  if (fields.size() > 7) wasUnlocked = fields[7] == "True";
-}
+// Research::SetResearchInfo reads the technology's save record (saves/save_records.cpp).
 
 void GameManager::SetConstructionCosts() {
   const int pace = ClampedPace(gamePace);

@@ -196,6 +196,10 @@ class Location : public ComponentOf<Location> {
   void SetOutOfSight() {}
   void DamageDefences(int /*zombieAttackOportunities*/) {}
   SceneObject *InfoDefenseBar = nullptr, *InfoDefenseIcon = nullptr, *InfoDefenseText = nullptr;
+
+  // Saved games (saves/save_records.cpp): the building's record, which
+  // MapGenerator::SetLocationObjectsFromTheString reads back.
+  std::string GetObjectInSaveFormat() const;
 };
 
 }  // namespace fern

@@ -7,6 +7,7 @@
 // paces 1 and 2; a pace outside 0..2 is read as the nearest of them. Every record starts with no
 // points gathered, not purchased and not unlocked. A saved record (SetResearchInfo) then
 // overwrites it field by field: a field that is missing or does not parse keeps its value.
+#include <string>
 #include <string_view>
 
 namespace fern {
@@ -32,8 +33,11 @@ struct Research {
 
   // Overwrites this technology from its saved record: the four prices, the total and the
   // gathered points as decimal integers, then wasPurchased and wasUnlocked ("True" alone is true),
-  // separated by ";" (settlement/camp_tables.cpp).
+  // separated by ";" (saves/save_records.cpp).
   void SetResearchInfo(std::string_view info);
+
+  // Saved games (saves/save_records.cpp): the record SetResearchInfo reads back.
+  std::string GetResearchSaveFormat() const;
 };
 
 }  // namespace fern

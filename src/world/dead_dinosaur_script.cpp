@@ -104,8 +104,6 @@ Sprite DeadDinosaurScript::GetDinoImage() const {
   return renderer ? renderer->sprite : Sprite{};
 }
 
-std::string DeadDinosaurScript::GetInSaveFormat() const {
-  return std::to_string(numberInGrid) + ";" + std::to_string(typeOfDinoHere) + ";" + std::to_string(foodLeft);
-}
+// GetInSaveFormat writes the carcass's save record (saves/save_records.cpp).
 
 }  // namespace fern

@@ -83,7 +83,7 @@ class DeadDinosaurScript : public ComponentOf<DeadDinosaurScript> {
   int TakeFoodFromDino(int valueFoodGathered);  // returns what was taken
   Routine FadeOutDino();                        // started by name by TakeFoodFromDino
   Sprite GetDinoImage() const;                  // the body of typeOfDinoHere (herbivore1 otherwise)
-  std::string GetInSaveFormat() const;          // "numberInGrid;typeOfDinoHere;foodLeft"
+  std::string GetInSaveFormat() const;          // "numberInGrid;typeOfDinoHere;foodLeft" (saves/)
 
   // The body object of a CarcassKind, or nullptr outside 0..5.
   SceneObject* BodyOf(int carcassKind) const;

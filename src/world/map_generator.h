@@ -588,6 +588,35 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void StruckWithThunderbolt();
   void SetGiveRadiationFromExplosionToNearbyPlayer(HexPoint thisPoint);  // changes nothing
 
+  // ----- Saved games (saves/) -----
+  // A save's three record batches (saves/save_game.cpp) go into the slot's new content, which the
+  // hub writes in one atomic replace of the file once all of it is gathered. SaveRainState stores
+  // the rain schedule in the slot at once; nothing in the game calls it.
+  void SaveTileObjects(class KeyValueBatch& slot);
+  void SaveLocationsAndTempObjectsObjects(KeyValueBatch& slot);
+  void SaveListOfCharacters(KeyValueBatch& slot);
+  void SaveRainState();
+  void SaveQuests() {}
+  // The readers, one record each (saves/record_readers.cpp). A record shorter than its required
+  // fields, or whose cell is not in the grid, is skipped with one log line and changes nothing:
+  // false. The index argument is not used.
+  bool SetTileFromTheString(WalkableCell* thisTile, std::string_view thisStringInfo);
+  bool SetLocationObjectsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave);
+  bool SetAbandonedLocationObjectsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave);
+  bool SetDeadDinosObjectsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave);
+  bool SetCharacterGroupsFromTheString(std::string_view thisStringInfo, int indexOfLocationInSave);
+  // Split at ";": "True" gives true; an entry that does not parse gives 0. Nothing calls them.
+  static std::vector<bool> GetBoolListFromString(std::string_view stringList);
+  static std::vector<int> GetIntListFromString(std::string_view stringList);
+  // Rebuilding a saved world from manager->savegameFile (saves/load_game.cpp): the grid of the
+  // saved MapSize, then the records family by family. A slot whose tile records do not match that
+  // grid (one per cell, "tile0" up) is refused before anything is built: false, one log line, the
+  // file untouched.
+  bool BuildLoadGame();
+  void LoadSavedGameInfo();
+  void GenerateBaseGrasslandWithLoadInfo();
+  void InsertListOfCharsWithLoadInfo();
+
   // ----- Noise and its ripple (turn/noise.cpp) -----
   // A loud event at a point: every group of listOfCharacterGroups, active or not, that is not
   // IsControllable, sees the point past no tree and is within the hearing distance (walking

@@ -141,6 +141,10 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   void SetAbandonedRuinFromLoad();
   void LoadAncientTrees();
 
+  // --- Saved games (saves/save_records.cpp): the cell's record, which
+  // MapGenerator::SetTileFromTheString reads back ---
+  std::string GetObjectInSaveFormat() const;
+
   // --- Resource operations ---
   void IncreaseWoodCuttingHere(int valueToIncrease);  // fells the forest at 0 or below
   void IncreaseMiningHere(int valueToIncrease);       // stone and iron become ground when used up

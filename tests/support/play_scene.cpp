@@ -40,4 +40,16 @@ void PlayScene::StartNewGame(const NewGameSettings& settings, const std::functio
   game_.AdvanceFrames(1);
 }
 
+void PlayScene::ContinueSavedGame() {
+  files().SaveInt(kSettingsFileName, "saveSlotSelected", 0);
+  files().SaveBool(kSettingsFileName, "isLoadGame", true);
+  engine().LoadScene(kGameplaySceneName);
+  SceneObject* hub = engine().FindWithTag("manager");
+  SceneObject* world = engine().FindWithTag("generator");
+  if (hub == nullptr || world == nullptr) throw std::runtime_error("the play scene has no hub or world object");
+  manager_ = hub->GetComponent<GameManager>();
+  generator_ = world->GetComponent<MapGenerator>();
+  game_.AdvanceFrames(1);
+}
+
 }  // namespace fern::testing

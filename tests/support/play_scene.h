@@ -34,6 +34,10 @@ class PlayScene {
   void StartNewGame(MapSize size, const std::function<void(GameplaySceneValues&)>& adjust = {});
   void StartNewGame(const NewGameSettings& settings, const std::function<void(GameplaySceneValues&)>& adjust = {});
 
+  // The menu's hand-over to continue the game saved on slot 0, then the scene loaded again (the
+  // saved world is rebuilt in its first frame, which this runs). StartNewGame must have run first.
+  void ContinueSavedGame();
+
   HeadlessGame& game() { return game_; }
   Engine& engine() { return game_.engine(); }
   KeyValueStore& files();

@@ -385,4 +385,20 @@ KeyValueCache KeyValueStore::Cache(std::string_view file) const {
   return KeyValueCache(Read(std::string(file)).doc);
 }
 
+// ---- Replacing a whole file from a batch ----
+
+bool KeyValueBatch::CommitReplacingFile() {
+  if (!store_->CheckName(file_)) return false;
+  if (store_->Read(file_).status == KeyValueStore::ReadStatus::Unreadable) {
+    Log("key-value files: not replacing " + (store_->folder_ / file_).string() + ": it exists but cannot be read");
+    return false;
+  }
+  json doc = json::object();
+  for (auto& [key, value] : pending_)
+    std::visit([&, &k = key](const auto& v) { doc[k] = ToJson(v); }, value);
+  if (!store_->WriteAtomically(file_, std::make_shared<const json>(std::move(doc)))) return false;
+  pending_.clear();
+  return true;
+}
+
 }  // namespace fern

@@ -80,6 +80,10 @@ class KeyValueBatch {
   std::size_t pendingCount() const { return pending_.size(); }
   const std::string& file() const { return file_; }
   bool Commit();
+  // The batch's keys become the file's whole content in one atomic replace (a saved game written
+  // anew): keys the file held that the batch does not are gone. A file that is there but cannot be
+  // read is not replaced. After a failure the file is as it was and the batch keeps its keys.
+  bool CommitReplacingFile();
 
  private:
   friend class KeyValueStore;
