@@ -2,9 +2,11 @@
 // time, the pending moves, the end of the turn's work on groups and buildings, and the new turn.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/engine/key_value_store.h"
 #include "common/engine/scene_object.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
@@ -247,6 +249,42 @@ TEST(NextTurnSequence, TheNewTurnRefreshesTheSelectionAndTheCounter) {
   ASSERT_GE(t.FramesUntilTheTurnIsOver(), 0);
   EXPECT_EQ(testing::TextAt(t.hub().ButtonNextTurn, {1}), "Turn " + std::to_string(turn + 1));
   EXPECT_TRUE(t.hub().CharacterPanel->activeSelf());
+}
+
+
+// The autosave runs last in the new turn's frame, on the interval's multiples only: the slot then
+// holds the new turn with the player's action points back.
+TEST(NextTurnSequence, TheAutosaveKeepsTheNewTurnOnItsInterval) {
+  TurnWorld t;
+  KeyValueStore& files = t.camp.play().files();
+  const std::string slot = t.hub().savegameFile;
+  struct Case {
+    int code;
+    int turnBefore;
+    bool saves;
+  };
+  for (const Case& c : {Case{2, 24, true}, Case{2, 25, false}, Case{0, 99, false}, Case{1, 9, true}}) {
+    files.DeleteKey(slot, "turnCounter");
+    t.hub().autoSave = c.code;
+    t.world().turnCounter = c.turnBefore;
+    t.band->actionPoints = 0;
+    t.world().ClickOn_NextTurn();
+    ASSERT_GE(t.FramesUntilTheTurnIsOver(), 0);
+    EXPECT_EQ(files.LoadInt(slot, "turnCounter", -1), c.saves ? c.turnBefore + 1 : -1) << "code " << c.code;
+    EXPECT_FALSE(t.hub().SavingTextDisplay->activeSelf()) << "the save hides its label when done";
+    if (!c.saves) continue;
+    // The player's band is saved with its points back (the record's tenth field).
+    int players = 0;
+    for (int n = 0; files.KeyExists(slot, "characterGroup" + std::to_string(n)); ++n) {
+      std::vector<std::string> fields;
+      std::stringstream record(files.LoadText(slot, "characterGroup" + std::to_string(n), ""));
+      for (std::string field; std::getline(record, field, ';');) fields.push_back(field);
+      if (fields.size() < 10 || fields[1] != "0") continue;
+      ++players;
+      EXPECT_GT(std::stoi(fields[9]), 0) << "code " << c.code;
+    }
+    EXPECT_EQ(players, 1);
+  }
 }
 
 }  // namespace
