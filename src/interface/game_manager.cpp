@@ -194,18 +194,17 @@ void GameManager::SceneStarted() {
   }
   if (!isLoadGame) {
     generator->BuildGrid();
-    return;
+  } else {
+    if (!generator->BuildLoadGame()) {
+      // The slot is kept for the player as it is: nothing may save over it from here.
+      savegameFile.clear();
+      engine().LoadScene("menuScene");
+      return;
+    }
+    SetActiveIfAny(ButtonResearchTech, false);
   }
-  if (!generator->BuildLoadGame()) {
-    // The slot is kept for the player as it is: nothing may save over it from here.
-    savegameFile.clear();
-    engine().LoadScene("menuScene");
-    return;
-  }
-  SetActiveIfAny(ButtonResearchTech, false);
-  // The next-turn button was labelled with the turn before the saved one came back.
-  if (SceneObject* label = ChildAt(ButtonNextTurn, 1))
-    if (auto* text = label->GetComponent<UiText>()) text->text = std::to_string(generator->GetTurnNumber());
+  // The texts are loaded by now, and a continued game has its saved turn back.
+  ShowTurnLabel(generator->GetTurnNumber());
 }
 
 void GameManager::InitiateGame() { StartCoroutine("BlackFaderIntro", BlackFaderIntro()); }

@@ -641,6 +641,7 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   SceneObject* SavingTextDisplay = nullptr;   // "saving", shown while an autosave runs
   SceneObject* NightInfoIcon = nullptr;
   void RefreshTurnCounter(int numberOfTurns);
+  void ShowTurnLabel(int numberOfTurns);  // "turnsCurrent" and the number, on the button's child 1
   // The autosave of a new turn: on the interval's multiples, "saving" shown and the game saved.
   // The sequence runs it last in the new turn's frame, so a loaded autosave starts the turn as the
   // player would have.

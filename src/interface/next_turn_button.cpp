@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/engine/sprite_renderer.h"
-#include "frontend/localization_manager.h"
 #include "interface/game_manager.h"
 
 #include "common/engine/engine.h"
@@ -43,7 +42,8 @@ SceneObject& BuildNextTurnButton(Engine& engine, SceneObject& canvas, MapGenerat
   };
   // Child 0 the arrow, child 1 the turn label.
   text("arrow", ">>", 26.0f, {0.0f, 10.0f});
-  text("turnLabel", Localized("turnsCurrent") + std::to_string(generator.GetTurnNumber()), 18.0f, {0.0f, -16.0f});
+  // The label is written once the texts are loaded (GameManager::ShowTurnLabel).
+  text("turnLabel", std::to_string(generator.GetTurnNumber()), 18.0f, {0.0f, -16.0f});
   return button;
 }
 
@@ -71,7 +71,7 @@ void BuildTurnDisplays(Engine& engine, SceneObject& canvas, GameManager& manager
     rect.sizeDelta = {160.0f, 28.0f};
     rect.anchoredPosition = {-160.0f, 30.0f};
     auto& label = saving.AddComponent<UiText>();
-    label.text = Localized("savingGame");
+    // Its text is written when it shows (GameManager::AutoSaveIfDue), once the texts are loaded.
     label.fontSize = 18.0f;
     label.wrap = false;
     saving.SetActive(false);

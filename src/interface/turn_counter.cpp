@@ -64,6 +64,10 @@ float GameManager::NightOverlayAlpha(int turnNumber) {
   return kNightLevels[hour - 40];                   // 41 -> level 1 .. 47 -> level 7
 }
 
+void GameManager::ShowTurnLabel(int numberOfTurns) {
+  SetLabel(ButtonNextTurn, 1, Localized("turnsCurrent") + std::to_string(numberOfTurns));
+}
+
 void GameManager::RefreshTurnCounter(int numberOfTurns) {
   if (const char* label = AutoSaveLabel(autoSave); *label != '\0') SetLabel(ButtonAutoSave, 1, label);
   if (ButtonNextTurn != nullptr) ButtonNextTurn->SetActive(true);
@@ -78,7 +82,7 @@ void GameManager::RefreshTurnCounter(int numberOfTurns) {
     StartCoroutine(FadeInSound(coming, kAmbientFadeSeconds, static_cast<int>(SoundChannel::Ambient)));
   }
 
-  SetLabel(ButtonNextTurn, 1, Localized("turnsCurrent") + std::to_string(numberOfTurns));
+  ShowTurnLabel(numberOfTurns);
 
   if (dayNightCycle && generator != nullptr && generator->NightSpriteGame != nullptr) {
     const float alpha = NightOverlayAlpha(numberOfTurns);

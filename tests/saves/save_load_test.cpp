@@ -14,6 +14,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "common/engine/ui/text.h"
+#include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "interface/smooth_follow_2d.h"
@@ -267,7 +268,7 @@ TEST_F(SaveAndLoad, AContinuedGameStartsFromItsSlot) {
   EXPECT_EQ(play.files().LoadInt("saveslot1.txt", "currentWood", -1), 0);
   EXPECT_EQ(world().turnCounter, 9);
   EXPECT_EQ(hub().currentTechBeingResearch, -1);
-  EXPECT_EQ(ChildAt(hub().ButtonNextTurn, 1)->GetComponent<UiText>()->text, "9");
+  EXPECT_EQ(ChildAt(hub().ButtonNextTurn, 1)->GetComponent<UiText>()->text, Localized("turnsCurrent") + "9");
   ASSERT_NE(hub().ButtonResearchTech, nullptr);
   EXPECT_FALSE(hub().ButtonResearchTech->activeSelf());
   play.AdvanceFrames(140);

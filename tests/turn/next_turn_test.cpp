@@ -9,6 +9,7 @@
 #include "common/engine/key_value_store.h"
 #include "common/engine/scene_object.h"
 #include "common/hex/hex_point.h"
+#include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
@@ -236,6 +237,12 @@ TEST(NextTurnSequence, ADinosaurSpawnedInTheNewTurnFirstActsInTheNextOne) {
     }
   }
   EXPECT_TRUE(spawned) << "some early spawn turn gives a dinosaur";
+}
+
+TEST(NextTurnSequence, ANewGameLabelsItsFirstTurnInTheGamesLanguage) {
+  CampWorld camp(5);
+  EXPECT_EQ(testing::TextAt(camp.manager().ButtonNextTurn, {1}), Localized("turnsCurrent") + "1");
+  EXPECT_NE(Localized("turnsCurrent"), Localized("no such key"));
 }
 
 TEST(NextTurnSequence, TheNewTurnRefreshesTheSelectionAndTheCounter) {
