@@ -3,7 +3,6 @@
 #include "interface/game_manager.h"
 
 #include <optional>
-#include <type_traits>
 #include <string_view>
 
 #include "common/engine/engine.h"
@@ -14,6 +13,8 @@
 #include "common/engine/ui/canvas.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
+#include "frontend/settings_rules.h"
+#include "interface/panel_kit.h"
 #include "interface/music_and_sound.h"
 #include "world/map_generator.h"
 
@@ -26,33 +27,10 @@ constexpr std::size_t kTweenRoom = 50000;
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kAmbientFadeInAt = 0.5f;
 
-// Load-or-write-default: a key the file holds is loaded into the field; an absent one is given
-// the field's value (gathered in `defaults`, written in one go once the steps are done).
-template <class T>
-void LoadOrWriteDefault(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, T& field) {
-  if (std::optional<T> stored = file.Find<T>(key)) {
-    field = *stored;
-    return;
-  }
-  if constexpr (std::is_same_v<T, int>) defaults.PutInt(std::string(key), field);
-  else if constexpr (std::is_same_v<T, bool>) defaults.PutBool(std::string(key), field);
-  else defaults.PutFloat(std::string(key), field);
-}
-
-// The volumes: an absent key is written with its fixed first-run value while the field keeps
-// its own for the rest of this scene.
-void LoadOrWriteVolume(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, float firstRun,
-                       float& field) {
-  if (std::optional<float> stored = file.Find<float>(key)) field = *stored;
-  else defaults.PutFloat(std::string(key), firstRun);
-}
-
-// The device scale rule: the interface scale for a screen W pixels wide.
-float DeviceScale(int width) {
-  if (width <= 1500) return 0.5f;
-  if (width <= 1600) return 0.67f;
-  if (width <= 1900) return 0.8f;
-  return 1.0f;
+// The autosave button's label of a code; none for a code outside 0..4 (the label stays).
+const char* AutoSaveButtonLabel(int code) {
+  static constexpr const char* kLabels[] = {"OFF", "10", "25", "50", "100"};
+  return code >= 0 && code <= 4 ? kLabels[code] : nullptr;
 }
 
 }  // namespace
@@ -68,9 +46,9 @@ void GameManager::Created() {
   KeyValueStore& files = GameStore(game);
   const KeyValueCache settings = files.Cache(settingsFile);
   KeyValueBatch defaults = files.BeginBatch(settingsFile);
-  // 3. The slot in use: the menu's hand-over, without a default.
-  savegameFile = SaveSlotFileName(settings.LoadInt("saveSlotSelected", -1));
-  if (savegameFile.empty()) Log("play scene: no save slot selected; this game is kept in no slot file");
+  // 3. The slot in use: the menu's hand-over. Without one (or with a number that names no slot)
+  // the game is played on the first slot, so it is always kept in a slot file.
+  savegameFile = SaveSlotFileName(SelectedSlot(settings));
   // 4. A continued or a new game.
   isLoadGame = settings.LoadBool("isLoadGame", false);
   // 5.
@@ -96,6 +74,14 @@ void GameManager::Created() {
   dayNightCycle = chosen.dayNightCycle;
   itemsQuantity = chosen.itemsQuantity;
   gamePace = chosen.gamePace;
+  // Codes from the file are held to their range: 0..2 for a new game, and a saved game may hold
+  // the huge map (3).
+  const auto clampCode = isLoadGame ? ClampSavedGameCode : ClampNewGameCode;
+  gameDifficulty = clampCode(gameDifficulty);
+  mapSize = clampCode(mapSize);
+  enemySpawnRate = clampCode(enemySpawnRate);
+  itemsQuantity = clampCode(itemsQuantity);
+  gamePace = clampCode(gamePace);
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
 
   // 7. The technology and cost tables for the pace just read.
@@ -108,6 +94,7 @@ void GameManager::Created() {
   LoadOrWriteDefault(settings, defaults, "hasAutoStoreResources", hasAutoStoreResources);
   LoadOrWriteDefault(settings, defaults, "confirmToScrap", confirmToScrap);
   LoadOrWriteDefault(settings, defaults, "grayScale", grayScale);
+  grayScale = ClampUnit(grayScale);
   LoadOrWriteDefault(settings, defaults, "isFullScreen", isFullScreen);
   LoadOrWriteDefault(settings, defaults, "isVSync", isVSync);
   LoadOrWriteDefault(settings, defaults, "currentResolution", currentResolution);
@@ -146,24 +133,18 @@ void GameManager::Created() {
 }
 
 void GameManager::FirstLanguageCheck() {
-  KeyValueStore& files = GameStore(engine());
-  if (std::optional<int> stored = files.Find<int>(settingsFile, "language")) {
-    language = *stored;
-    return;
-  }
-  language = LanguageCodeForSystemLanguage(engine().screen().systemLanguage);
-  files.SaveInt(settingsFile, "language", language);
+  language = FirstLanguage(GameStore(engine()), settingsFile, engine().screen().systemLanguage);
 }
 
 void GameManager::SetInitialSettings() {
-  // The canvas of the play scene takes the interface scale and the sources their channels'
-  // volumes. The autosave and camera-follow labels and the grayscale filter are applied by the
-  // interface's panels, which come with their own issue.
+  if (const char* label = AutoSaveButtonLabel(autoSave)) panel::SetText(ChildAt(ButtonAutoSave, 1), label);
   for (std::size_t i = 0; i < engine().rootCount(); ++i)
     if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = uiScale;
+  ApplyGrayscale();
   SetSoundVolume();
   SetAmbientVolume();
   SetMusicVolume();
+  panel::SetText(ChildAt(ButtonFollowGroupCamera, 1), Localized(isFollowCamera ? "on" : "off"));
 }
 
 void GameManager::SetScaleFactorAccordingToDevice() {

@@ -383,6 +383,7 @@ void Engine::RunFrame() {
   drawList_.Clear();
   drawList_.rain = camera_.rainOverlay;
   drawList_.stormFlash = camera_.stormFlash;
+  drawList_.grayscale = camera_.grayscale;
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AppendDrawItems(*this, drawList_);
   platform_->Render(*this, drawList_);
 
