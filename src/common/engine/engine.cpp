@@ -42,6 +42,9 @@ Engine::Engine(Platform& platform, EngineConfig config)
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()) {
   startRealSeconds_ = lastRealSeconds_ = platform.RealSeconds();
+  // The window as it is, before the first scene is made: a scene that sizes its interface by the
+  // screen when it is created must not see the defaults instead.
+  platform.ApplyScreen(screen_);
   camera_.SetViewport(screen_.width, screen_.height);
 }
 
