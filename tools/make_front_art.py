@@ -106,8 +106,9 @@ def background():
     body.append(f'<polygon points="{pts([(360, 640), (560, 330), (640, 330), (860, 640)])}" fill="#3A2E30"/>')
     body.append(f'<polygon points="{pts([(568, 334), (600, 360), (632, 334)])}" fill="{LAVA}"/>')
     body.append(f'<path d="M590 380 Q572 420 556 470 M612 382 Q628 430 618 480" stroke="{LAVA_LIGHT}" stroke-width="8" fill="none" opacity="0.8"/>')
-    for k, (x, y, r) in enumerate([(600, 290, 40), (630, 230, 52), (590, 160, 64), (640, 90, 74)]):
-        body.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#6A5A5A" opacity="{fmt(0.55 - k * 0.1)}"/>')
+    # The smoke drifts away to the left, clear of the title above the middle.
+    for k, (x, y, r) in enumerate([(580, 300, 30), (530, 262, 38), (460, 236, 46), (380, 222, 54)]):
+        body.append(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#6A5A5A" opacity="{fmt(0.5 - k * 0.1)}"/>')
     # A long-necked giant far away.
     body.append(f'<path d="M1010 612 Q1020 560 1060 560 Q1100 556 1112 590 L1118 612 Z" fill="{HILL_NEAR}"/>')
     body.append(f'<path d="M1060 566 Q1040 500 1060 440 Q1066 426 1080 430" stroke="{HILL_NEAR}" stroke-width="14" fill="none" stroke-linecap="round"/>')

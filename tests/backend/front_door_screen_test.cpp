@@ -30,6 +30,13 @@ bool Overlap(const UiRect& a, const UiRect& b) {
          b.y < a.y + a.h;
 }
 
+// "-<width>-<shot>.png", the file of a shot after its prefix.
+std::string ShotSuffix(int width, const std::string& shot) {
+  std::string suffix = "-";
+  suffix.append(std::to_string(width)).append("-").append(shot).append(".png");
+  return suffix;
+}
+
 void ExpectWhollyInside(OffscreenPlay& play, SceneObject* panel, const std::string& shot) {
   SCOPED_TRACE(shot);
   play.engine().RunFrames(12);  // grown to its full size
@@ -38,7 +45,7 @@ void ExpectWhollyInside(OffscreenPlay& play, SceneObject* panel, const std::stri
   ASSERT_TRUE(panel->activeInHierarchy());
   const std::vector<std::string> outside = testing::PartsOutside(*panel, play.width(), play.height());
   EXPECT_TRUE(outside.empty()) << "outside the screen: " << ::testing::PrintToString(outside);
-  play.Shoot("FERN_PANEL_SHOT", "-" + std::to_string(play.width()) + "-" + shot + ".png");
+  play.Shoot("FERN_PANEL_SHOT", ShotSuffix(play.width(), shot));
 }
 
 class FrontDoorScreens : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -85,7 +92,7 @@ TEST_P(FrontDoorScreens, PausePanelFitsAndTheLogLeavesTheCharacterPanelReadable)
   ASSERT_TRUE(manager->CharacterPanel != nullptr && manager->CharacterPanel->activeInHierarchy());
   EXPECT_FALSE(Overlap(testing::ScreenRectOf(manager->CharacterPanel), testing::ScreenRectOf(manager->ConsolePanel)))
       << "the message log lies over the character panel";
-  play.Shoot("FERN_PANEL_SHOT", "-" + std::to_string(width) + "-play.png");
+  play.Shoot("FERN_PANEL_SHOT", ShotSuffix(width, "play"));
   manager->PressPauseSettings();
   for (int page = 0; page < 3; ++page) {
     manager->PressSettingsOptionsPanel(page);
