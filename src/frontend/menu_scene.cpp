@@ -57,7 +57,7 @@ constexpr Place SelectorPlace(int i) { return TopLeft(20 + (i / 4) * 370, 64 + (
 
 // A slot button: its label (child 0) and selection mark (child 1).
 #define FERN_SLOT(NAME, PLACE, ACT, I)                                                   \
-  Button(NAME, PLACE).Picture("menuButton").Literal("").Action(ACT, I).Open(),         \
+  Button(NAME, PLACE).Picture("tooltipFrame").Literal("").Action(ACT, I).Open(),       \
     Box("Mark", Fill()).Colour(kSlotMark).Hidden(),                                    \
   End()
 

@@ -14,7 +14,6 @@
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
 #include "frontend/settings_rules.h"
-#include "interface/panel_kit.h"
 #include "interface/music_and_sound.h"
 #include "world/map_generator.h"
 
@@ -26,12 +25,6 @@ constexpr int kPlaySceneFrameRate = 45;
 constexpr std::size_t kTweenRoom = 50000;
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kAmbientFadeInAt = 0.5f;
-
-// The autosave button's label of a code; none for a code outside 0..4 (the label stays).
-const char* AutoSaveButtonLabel(int code) {
-  static constexpr const char* kLabels[] = {"OFF", "10", "25", "50", "100"};
-  return code >= 0 && code <= 4 ? kLabels[code] : nullptr;
-}
 
 }  // namespace
 
@@ -137,14 +130,14 @@ void GameManager::FirstLanguageCheck() {
 }
 
 void GameManager::SetInitialSettings() {
-  if (const char* label = AutoSaveButtonLabel(autoSave)) panel::SetText(ChildAt(ButtonAutoSave, 1), label);
+  // The labels of the autosave and camera-follow buttons (and the other play aids).
+  RefreshPlayAids();
   for (std::size_t i = 0; i < engine().rootCount(); ++i)
     if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = uiScale;
   ApplyGrayscale();
   SetSoundVolume();
   SetAmbientVolume();
   SetMusicVolume();
-  panel::SetText(ChildAt(ButtonFollowGroupCamera, 1), Localized(isFollowCamera ? "on" : "off"));
 }
 
 void GameManager::SetScaleFactorAccordingToDevice() {
