@@ -7,6 +7,7 @@
 #include "common/engine/audio_source.h"
 #include "common/engine/engine.h"
 #include "common/engine/key_value_store.h"
+#include "common/engine/log.h"
 #include "common/engine/scene_object.h"
 #include "common/engine/tween.h"
 #include "common/engine/ui/canvas.h"
@@ -317,7 +318,12 @@ void MenuScript::PressStartJourney() {
   chosen.gamePace = gamePace;
   chosen.radiationAreas = radiationAreas;
   chosen.gameDifficulty = gameDifficulty;
-  StartJourneyOnSlot(files, slot, chosen);
+  // A journey whose slot or hand-over could not be written does not start: the play scene would
+  // keep it in whatever slot the settings file names, over a game that may be there.
+  if (!StartJourneyOnSlot(files, slot, chosen)) {
+    Log("menu: the new journey's slot could not be written; the journey does not start");
+    return;
+  }
   StartCoroutine("FadeOutToGameplay", FadeOutToGameplay());
 }
 

@@ -221,7 +221,7 @@ void Bind(OptionsPanel& options, const Part& part, SceneObject& made) {
     case kResolution: clickWith(&OptionsPanel::SetResolution); break;
     case kLanguage: clickWith(&OptionsPanel::PressLanguage); break;
     case kGraySlider: slider(&OptionsPanel::PressGrayscaleChangeValue, 0, 1); break;
-    case kScaleSlider: slider(&OptionsPanel::PressUIScaleChangeValue, 0.5f, 1); break;
+    case kScaleSlider: slider(&OptionsPanel::PressUIScaleChangeValue, 0.3f, 1); break;
     case kSoundSlider: slider(&OptionsPanel::PressSoundChangeValue, 0, 1); break;
     case kAmbientSlider: slider(&OptionsPanel::PressAmbientChangeValue, 0, 1); break;
     case kMusicSlider: slider(&OptionsPanel::PressMusicChangeValue, 0, 1); break;

@@ -1,5 +1,6 @@
 // The menu, its panels and options, and the play scene's pause panel drawn by the real renderer at
-// the smallest screen of the resolution list (1024 x 768) and below it (800 x 600): each panel,
+// the smallest screen of the resolution list (1024 x 768), below it (800 x 600), and at 1920 x 1080,
+// where the interface scale of 1 leaves the fewest design units in height: each panel,
 // opened through its own handler, with everything shown in it inside the screen; in play, the
 // message log clear of the character panel of a selected group.
 // With FERN_PANEL_SHOT=/path/prefix a frame per panel and size is also saved.
@@ -101,7 +102,7 @@ TEST_P(FrontDoorScreens, PausePanelFitsAndTheLogLeavesTheCharacterPanelReadable)
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontDoorScreen, FrontDoorScreens,
-                         ::testing::Values(std::pair{1024, 768}, std::pair{800, 600}),
+                         ::testing::Values(std::pair{1024, 768}, std::pair{800, 600}, std::pair{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });

@@ -20,6 +20,7 @@
 #include "frontend/menu_script.h"
 #include "frontend/options_panel.h"
 #include "frontend/settings_rules.h"
+#include "interface/game_manager.h"
 #include "interface/panel_kit.h"
 #include "support/headless_game.h"
 
@@ -204,6 +205,18 @@ TEST_F(FrontDoor, EmptySlotStartsAtOnceAndAnUnknownSlotNumberChangesNothing) {
   EXPECT_FALSE(panel::IsShown(menu.OverwriteSlotPanel));
 }
 
+TEST_F(FrontDoor, AJourneyWhoseSlotCannotBeWrittenStaysInTheMenu) {
+  MenuScript& menu = OpenMenu();
+  menu.PressNewGame();
+  menu.SelectSaveSlot(1);
+  files().SetWriteFaultForTesting([](KeyValueStore::WriteStep step) { return step == KeyValueStore::WriteStep::Rename; });
+  menu.PressStartJourney();
+  files().SetWriteFaultForTesting({});
+  EXPECT_FALSE(files().KeyExists(kSettings, "saveSlotSelected"));
+  game_.AdvanceFrames(3 * 45);
+  EXPECT_EQ(engine().activeSceneName(), kMenuSceneName);
+}
+
 // Each option's control stores its key at once (the menu is the host here; the play scene shares
 // the same class).
 TEST_F(FrontDoor, EveryOptionIsStoredWhenPressed) {
@@ -286,6 +299,31 @@ TEST_F(FrontDoor, OptionsReopenOnTheirLastPageAndClosingBringsBackTheMenu) {
   // The ambient slider in the menu only stores: the menu has no ambient sound.
   menu.options->PressAmbientChangeValue(0.25f);
   EXPECT_EQ(TextOf(ChildAt(menu.options->SliderAmbientFx, 1)), "25");
+}
+
+// The whole way: the menu's new journey arrives in the real play scene on its slot with its
+// settings.
+TEST(FrontDoorJourney, TheMenuStartsThePlaySceneOnTheChosenSlot) {
+  testing::HeadlessGame game;
+  Engine& engine = game.engine();
+  KeyValueStore& files = engine.InstallSystem<GameFiles>(game.dataDir()).store();
+  RegisterFrontScenes(engine);
+  RegisterGameplayScene(engine);
+  engine.LoadScene(kMenuSceneName);
+  game.AdvanceFrames(3 * 45);
+  MenuScript& menu = *engine.FindComponentWithTag<MenuScript>(kMenuSceneTag);
+  menu.PressNewGame();
+  menu.SelectMapSize();
+  menu.SelectMapSize();  // small
+  menu.SelectSaveSlot(2);
+  menu.PressStartJourney();
+  ASSERT_TRUE(game.RunUntil([&] { return engine.activeSceneName() == kGameplaySceneName; }, 3 * 45));
+  game.AdvanceFrames(1);
+  GameManager& manager = *engine.FindComponentWithTag<GameManager>("manager");
+  EXPECT_EQ(manager.savegameFile, "saveslot3.txt");
+  EXPECT_FALSE(manager.isLoadGame);
+  EXPECT_EQ(manager.mapSize, 0);
+  EXPECT_EQ(files.LoadInt("saveslot3.txt", "turnCounter", -1), 1);
 }
 
 }  // namespace
