@@ -236,6 +236,8 @@ MenuScript& BuildMenuScene(Engine& engine) {
   menu.alarmStart = MakeSource(engine, controller, "alarmStart", "notificationFindSound", false);
   menu.musicTribal = MakeSource(engine, controller, "musicTribal", "music_1", true);
 
+  // The play scene hides the pointer while the view is dragged; the menu is all pointer.
+  engine.screen().cursorVisible = true;
   SceneObject& canvasObject = engine.CreateObject("Canvas");
   canvasObject.AddComponent<Canvas>().sortingOrder = 100;
   const ActionBinder bind = [&menu](const Part& part, SceneObject& made) { BindMenuPart(menu, part, made); };
