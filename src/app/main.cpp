@@ -1,11 +1,8 @@
 // fernland: the game's executable. Opens the window, sets up the engine with its standard systems,
-// the game's files and the art catalog, starts a new game in the play scene and runs frames until
-// the window closes.
+// the game's files and the art catalog, opens on the loading scene (which goes on to the menu, and
+// the menu to the play scene) and runs frames until the window closes.
 //   fernland [--data-dir DIR] [--screenshot PATH --frames N]
 // --data-dir: where settings and saves live (default $XDG_DATA_HOME/fernland).
-// The new game is played on the slot the settings file names (slot 1 when it names none), with the
-// new-game settings that slot file holds ("mapSize", "gameDifficulty", ...) and the defaults for
-// those it lacks; e.g. a saveslot1.txt of { "mapSize": 2 } starts a large map.
 // --screenshot/--frames: runs N frames, saves the last one as a PNG and quits (for checks without
 // a person at the screen). F12 saves a screenshot into the data directory at any time.
 #include <cstdio>
@@ -26,7 +23,7 @@
 #include "common/engine/world_draw_system.h"
 #include "frontend/game_files.h"
 #include "frontend/gameplay_scene.h"
-#include "frontend/new_game_settings.h"
+#include "frontend/menu_scene.h"
 
 namespace {
 
@@ -86,12 +83,12 @@ int main(int argc, char** argv) {
   engine.InstallSystem<fern::PointerSystem>();
   engine.InstallSystem<fern::UiSystem>();
   engine.InstallSystem<fern::GestureSystem>();
-  fern::KeyValueStore& files = engine.InstallSystem<fern::GameFiles>(args.dataDir).store();
+  engine.InstallSystem<fern::GameFiles>(args.dataDir);
   engine.sprites().Load(content / "art" / "manifest.json");
-  // Until the menu exists the executable hands over to the play scene itself.
-  fern::SelectSlotForDirectStart(files);
+  // The build order: the loading scene, the menu, the play scene.
+  fern::RegisterFrontScenes(engine);
   fern::RegisterGameplayScene(engine);
-  engine.LoadScene(fern::kGameplaySceneName);
+  engine.LoadScene(fern::kLoadingSceneName);
 
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     if (args.screenshot && frame == args.frames) platform->RequestScreenshot(*args.screenshot);

@@ -22,6 +22,7 @@
 #include "interface/lose_panel.h"
 #include "interface/message_log_view.h"
 #include "interface/music_and_sound.h"
+#include "interface/pause_panel.h"
 #include "interface/smooth_follow_2d.h"
 #include "interface/tile_info.h"
 #include "world/map_generator.h"
@@ -158,6 +159,8 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   BuildTooltipPanels(engine, canvasObject, manager);
   // --- sounds and music ---
   BuildSounds(engine, manager, managerObject);
+  // --- the pause panel and its options ---
+  BuildPausePanel(engine, canvasObject, manager);
 
   // The black fader the scene opens with, over everything.
   SceneObject& fader = engine.CreateObject("BlackFader", &canvasObject);

@@ -14,6 +14,7 @@
 #include "common/engine/text_resources.h"
 #include "common/engine/ui/text.h"
 #include "frontend/game_files.h"
+#include "frontend/menu_script.h"
 #include "interface/game_manager.h"
 
 namespace fern {
@@ -111,8 +112,10 @@ void TranslateObject::Started() {
   if (engine().activeSceneBuildIndex() != kMenuSceneBuildIndex) {
     if (auto* found = engine().FindComponentWithTag<GameManager>("manager")) manager = found;
     if (manager != nullptr) manager->objectsTextToTranslate.push_back(this);
+  } else {
+    if (auto* found = engine().FindComponentWithTag<MenuScript>(kMenuSceneTag)) mainMenu = found;
+    if (mainMenu != nullptr) mainMenu->objectsTextToTranslate.push_back(this);
   }
-  // The menu's controller keeps its own list; it registers the menu's texts when it exists.
   RefreshValue();
 }
 

@@ -55,9 +55,9 @@ void ReadNewGameSettings(const KeyValueCache& slotFile, NewGameSettings& setting
 // ("saveSlotSelected") for a new game ("isLoadGame" removed). False when a step failed.
 bool StartJourneyOnSlot(KeyValueStore& store, int slot, const NewGameSettings& settings);
 
-// The executable's start without a menu: the play scene needs "saveSlotSelected", so slot 0 is
-// chosen unless the settings file already names a valid slot; there is no saved game to
-// continue, so "isLoadGame" is removed. The slot file itself is left as it is, so the new-game
+// A start of the play scene without the menu (the screen tests): the play scene needs
+// "saveSlotSelected", so slot 0 is chosen unless the settings file already names a valid slot;
+// there is no saved game to continue, so "isLoadGame" is removed. The slot file itself is left as it is, so the new-game
 // keys a player put there are the settings of the game. Returns the slot.
 int SelectSlotForDirectStart(KeyValueStore& store);
 

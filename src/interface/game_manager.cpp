@@ -3,7 +3,6 @@
 #include "interface/game_manager.h"
 
 #include <optional>
-#include <type_traits>
 #include <string_view>
 
 #include "common/engine/engine.h"
@@ -15,6 +14,7 @@
 #include "common/engine/ui/text.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
+#include "frontend/settings_rules.h"
 #include "interface/music_and_sound.h"
 #include "saves/slot_check.h"
 #include "world/map_generator.h"
@@ -27,35 +27,6 @@ constexpr int kPlaySceneFrameRate = 45;
 constexpr std::size_t kTweenRoom = 50000;
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kAmbientFadeInAt = 0.5f;
-
-// Load-or-write-default: a key the file holds is loaded into the field; an absent one is given
-// the field's value (gathered in `defaults`, written in one go once the steps are done).
-template <class T>
-void LoadOrWriteDefault(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, T& field) {
-  if (std::optional<T> stored = file.Find<T>(key)) {
-    field = *stored;
-    return;
-  }
-  if constexpr (std::is_same_v<T, int>) defaults.PutInt(std::string(key), field);
-  else if constexpr (std::is_same_v<T, bool>) defaults.PutBool(std::string(key), field);
-  else defaults.PutFloat(std::string(key), field);
-}
-
-// The volumes: an absent key is written with its fixed first-run value while the field keeps
-// its own for the rest of this scene.
-void LoadOrWriteVolume(const KeyValueCache& file, KeyValueBatch& defaults, std::string_view key, float firstRun,
-                       float& field) {
-  if (std::optional<float> stored = file.Find<float>(key)) field = *stored;
-  else defaults.PutFloat(std::string(key), firstRun);
-}
-
-// The device scale rule: the interface scale for a screen W pixels wide.
-float DeviceScale(int width) {
-  if (width <= 1500) return 0.5f;
-  if (width <= 1600) return 0.67f;
-  if (width <= 1900) return 0.8f;
-  return 1.0f;
-}
 
 }  // namespace
 
@@ -70,9 +41,9 @@ void GameManager::Created() {
   KeyValueStore& files = GameStore(game);
   const KeyValueCache settings = files.Cache(settingsFile);
   KeyValueBatch defaults = files.BeginBatch(settingsFile);
-  // 3. The slot in use: the menu's hand-over, without a default.
-  savegameFile = SaveSlotFileName(settings.LoadInt("saveSlotSelected", -1));
-  if (savegameFile.empty()) Log("play scene: no save slot selected; this game is kept in no slot file");
+  // 3. The slot in use: the menu's hand-over. Without one (or with a number that names no slot)
+  // the game is played on the first slot, so it is always kept in a slot file.
+  savegameFile = SaveSlotFileName(SelectedSlot(settings));
   // 4. A continued or a new game.
   isLoadGame = settings.LoadBool("isLoadGame", false);
   // 5.
@@ -98,6 +69,14 @@ void GameManager::Created() {
   dayNightCycle = chosen.dayNightCycle;
   itemsQuantity = chosen.itemsQuantity;
   gamePace = chosen.gamePace;
+  // Codes from the file are held to their range: 0..2 for a new game, and a saved game may hold
+  // the huge map (3).
+  const auto clampCode = isLoadGame ? ClampSavedGameCode : ClampNewGameCode;
+  gameDifficulty = clampCode(gameDifficulty);
+  mapSize = clampCode(mapSize);
+  enemySpawnRate = clampCode(enemySpawnRate);
+  itemsQuantity = clampCode(itemsQuantity);
+  gamePace = clampCode(gamePace);
   isFollowCamera = slot.LoadBool("isFollowCamera", isFollowCamera);
   // A journey left before its first save has its settings but no map (or the slot holds nothing
   // at all): it starts as a new game.
@@ -117,6 +96,7 @@ void GameManager::Created() {
   LoadOrWriteDefault(settings, defaults, "hasAutoStoreResources", hasAutoStoreResources);
   LoadOrWriteDefault(settings, defaults, "confirmToScrap", confirmToScrap);
   LoadOrWriteDefault(settings, defaults, "grayScale", grayScale);
+  grayScale = ClampUnit(grayScale);
   LoadOrWriteDefault(settings, defaults, "isFullScreen", isFullScreen);
   LoadOrWriteDefault(settings, defaults, "isVSync", isVSync);
   LoadOrWriteDefault(settings, defaults, "currentResolution", currentResolution);
@@ -157,21 +137,15 @@ void GameManager::Created() {
 }
 
 void GameManager::FirstLanguageCheck() {
-  KeyValueStore& files = GameStore(engine());
-  if (std::optional<int> stored = files.Find<int>(settingsFile, "language")) {
-    language = *stored;
-    return;
-  }
-  language = LanguageCodeForSystemLanguage(engine().screen().systemLanguage);
-  files.SaveInt(settingsFile, "language", language);
+  language = FirstLanguage(GameStore(engine()), settingsFile, engine().screen().systemLanguage);
 }
 
 void GameManager::SetInitialSettings() {
-  // The canvas of the play scene takes the interface scale and the sources their channels'
-  // volumes. The autosave and camera-follow labels and the grayscale filter are applied by the
-  // interface's panels, which come with their own issue.
+  // The labels of the autosave and camera-follow buttons (and the other play aids).
+  RefreshPlayAids();
   for (std::size_t i = 0; i < engine().rootCount(); ++i)
     if (Canvas* canvas = engine().root(i).GetComponent<Canvas>()) canvas->scaleFactor = uiScale;
+  ApplyGrayscale();
   SetSoundVolume();
   SetAmbientVolume();
   SetMusicVolume();

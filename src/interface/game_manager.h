@@ -155,6 +155,25 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   Routine StartLocatization();
   void PressLanguage(int languageValue);
 
+  // ----- Options in play: the pause panel (interface/pause_panel.cpp) -----
+  // The pause panel's three pages are the OptionsPanel the menu shares (frontend/options_panel.h),
+  // with the hub as their host; the play aids beside them are the hub's own. Saving and leaving
+  // is offered only while ButtonNextTurn is shown and never once the game is lost.
+  class OptionsPanel* optionsPanel = nullptr;
+  SceneObject* ButtonAutoTurn = nullptr;           // child 1 holds its label
+  SceneObject* ButtonFollowGroupCamera = nullptr;  // child 1 holds its label
+  SceneObject* ButtonShowBuildingsInfo = nullptr;  // child 1 holds its label
+  SceneObject* ButtonSaveAndExit = nullptr;
+  void PressSettingsOptionsPanel(int pressedOption);
+  void PressShowBuildingsInfo();  // flips showBuildingsInfo; every building redraws its display
+  void PressAutoSave();           // OFF, 10, 25, 50, 100, OFF ...; stored
+  void AutoTurnButton();          // the automatic end of turn, on or off (not stored)
+  void CameraFollowsGroup();      // stored in the game's slot file at once
+  bool IsCameraFollowGroup() const { return isFollowCamera; }
+  void ApplyGrayscale();          // the camera's grayscale filter takes grayScale
+  void RefreshPlayAids();         // the play aids' labels and the save-and-exit button
+  bool CanSaveAndExit() const;
+
   // ----- The camp's tables (settlement/camp_tables.cpp) -----
   void SetConstructionCosts();  // every table above for gamePace (clamped to 0..2)
 

@@ -75,7 +75,8 @@ void BuildCostEntries(Engine& engine, SceneObject& row, const Part& part) {
   row.AddComponent<RequireResourcesScript>();
 }
 
-SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, const Part& part) {
+// `manager` is none for a panel of another host; the hub's links are then not made.
+SceneObject& Make(Engine& engine, SceneObject& parent, GameManager* manager, const Part& part) {
   SceneObject& o = Element(engine, part.name, parent, part.place);
   if (part.hasPicture) {
     UiImage& image = o.AddComponent<UiImage>();
@@ -87,12 +88,12 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
     case PartKind::Text: AddText(o, part).raycastTarget = part.takesPointer; break;
     case PartKind::Button: {
       ::fern::Button& button = o.AddComponent<::fern::Button>();
-      GameManager* hub = &manager;
-      if (part.onClick != nullptr) {
+      GameManager* hub = manager;
+      if (hub != nullptr && part.onClick != nullptr) {
         const Handler h = part.onClick;
         button.AddOnClick([hub, h] { (hub->*h)(); });
       }
-      if (part.onClickWithArgument != nullptr) {
+      if (hub != nullptr && part.onClickWithArgument != nullptr) {
         const HandlerWithArgument h = part.onClickWithArgument;
         button.AddOnClick([hub, h](int argument) { (hub->*h)(argument); }, part.argument);
       }
@@ -106,12 +107,12 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
     case PartKind::Input: {
       InputField& field = o.AddComponent<InputField>();
       field.characterLimit = part.characterLimit;
-      GameManager* hub = &manager;
-      if (part.onBeginEdit != nullptr) {
+      GameManager* hub = manager;
+      if (hub != nullptr && part.onBeginEdit != nullptr) {
         const Handler h = part.onBeginEdit;
         field.AddOnBeginEdit([hub, h] { (hub->*h)(); });
       }
-      if (part.onEndEdit != nullptr) {
+      if (hub != nullptr && part.onEndEdit != nullptr) {
         const TextHandler h = part.onEndEdit;
         field.AddOnEndEdit([hub, h](const std::string& text) { (hub->*h)(text); });
       }
@@ -136,20 +137,29 @@ SceneObject& Make(Engine& engine, SceneObject& parent, GameManager& manager, con
       (part.row ? layout.fitWidth : layout.fitHeight) = true;
     }
   }
+  if (manager == nullptr) {
+    if (part.bind != nullptr || part.onClick != nullptr || part.onClickWithArgument != nullptr ||
+        part.onBeginEdit != nullptr || part.onEndEdit != nullptr || part.tooltipNumber >= 0)
+      Log(std::string("panel kit: part \"") + part.name + "\" asks for the hub in a panel without one");
+    return o;
+  }
   if (part.tooltipNumber >= 0) {
     TooltipLarge& tip = o.AddComponent<TooltipLarge>();
-    tip.tooltip = manager.TooltipLarge;
+    tip.tooltip = manager->TooltipLarge;
     tip.tooltipNumber = part.tooltipNumber;
     tip.distanceX = 20;
     tip.distanceY = 80;
   }
-  if (part.bind != nullptr) manager.*part.bind = &o;
+  if (part.bind != nullptr) manager->*part.bind = &o;
   return o;
 }
 
 }  // namespace
 
-SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, std::span<const Part> parts) {
+namespace {
+
+SceneObject& BuildParts(Engine& engine, SceneObject& parent, GameManager* manager, std::span<const Part> parts,
+                        const ActionBinder* bindAction) {
   std::vector<SceneObject*> open{&parent};
   std::vector<SceneObject*> toHide;
   SceneObject* first = nullptr;
@@ -160,6 +170,7 @@ SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, st
       continue;
     }
     SceneObject& made = Make(engine, *open.back(), manager, part);
+    if (bindAction != nullptr && part.action >= 0) (*bindAction)(part, made);
     if (first == nullptr) first = &made;
     if (part.hidden) toHide.push_back(&made);
     if (part.opens) open.push_back(&made);
@@ -168,6 +179,16 @@ SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, st
   // Hidden last, so a hidden container's children are made under an object that is still active.
   for (SceneObject* o : toHide) o->SetActive(false);
   return first != nullptr ? *first : parent;
+}
+
+}  // namespace
+
+SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, std::span<const Part> parts) {
+  return BuildParts(engine, parent, &manager, parts, nullptr);
+}
+
+SceneObject& Build(Engine& engine, SceneObject& parent, std::span<const Part> parts, const ActionBinder& bindAction) {
+  return BuildParts(engine, parent, nullptr, parts, &bindAction);
 }
 
 void SetShown(SceneObject* object, bool shown) {

@@ -33,6 +33,7 @@
 // Refresh computes a view and applies it with the null-safe setters below: every one of them
 // accepts a missing object (a panel that the scene, or a headless test, does not have).
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -122,6 +123,10 @@ struct Part {
   int characterLimit = 0;  // Input
   Handler onBeginEdit = nullptr;    // Input
   TextHandler onEndEdit = nullptr;  // Input, with the text typed
+  // A panel of another host than the hub (the Build with an ActionBinder): the host's own
+  // binding of this part, by a number of the host's and an argument.
+  int action = -1;
+  int actionArgument = 0;
 
   constexpr Part Picture(const char* spriteName, Color tint = Color::White()) const {
     Part p = *this; p.hasPicture = true; p.sprite = spriteName; p.color = tint; return p;
@@ -147,6 +152,9 @@ struct Part {
   constexpr Part Limit(int characters) const { Part p = *this; p.characterLimit = characters; return p; }
   constexpr Part OnEdit(Handler begin, TextHandler end) const {
     Part p = *this; p.onBeginEdit = begin; p.onEndEdit = end; return p;
+  }
+  constexpr Part Action(int id, int argument = 0) const {
+    Part p = *this; p.action = id; p.actionArgument = argument; return p;
   }
 };
 
@@ -180,6 +188,13 @@ inline constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 // declaration (an End() without its Open(), or an Open() left open) is a programming error: it is
 // logged and the surplus is ignored.
 SceneObject& Build(Engine& engine, SceneObject& parent, GameManager& manager, std::span<const Part> parts);
+
+// The same for a panel whose host is not the hub (the menu, or a panel both share): Bind(),
+// OnClick(), OnEdit() and Tooltip() need the hub and are logged and ignored here; instead every
+// part with an Action() is handed to `bindAction` once it is made, and the host binds its own
+// fields and handlers to it.
+using ActionBinder = std::function<void(const Part& part, SceneObject& made)>;
+SceneObject& Build(Engine& engine, SceneObject& parent, std::span<const Part> parts, const ActionBinder& bindAction);
 
 // ---- Reading and writing a built panel (every call accepts nullptr) ----
 // ChildAt (common/engine/scene_object.h) finds a part by its path of child indices.

@@ -88,7 +88,7 @@ bool GameManager::SaveGame() {
 void GameManager::PressSaveAndExit() {
   // A lost game is not kept by quitting during the lose screen, and a turn being played (the
   // next-turn button hidden) is not saved halfway.
-  if (isLose || (ButtonNextTurn != nullptr && !ButtonNextTurn->activeSelf())) return;
+  if (!CanSaveAndExit()) return;
   PlaySound(soundClick);
   StartCoroutine("SaveLateGame", SaveLateGame());
   StartCoroutine("ExitGameplay", ExitGameplay());

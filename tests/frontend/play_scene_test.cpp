@@ -17,20 +17,21 @@ namespace {
 
 struct SizeCase {
   int mapSize;
+  int played;  // the size after the clamp of a new game's codes to 0..2
   int side;
   int cells;
 };
 
 TEST(PlayScene, NewGameOfEveryMapSize) {
-  // Sizes outside the table keep the world object's side (25); the loader alone knows 3 as 45.
-  const SizeCase cases[] = {{0, 28, 2269}, {1, 33, 3169}, {2, 37, 3997}, {3, 25, 1801}, {-1, 25, 1801}};
+  // A new game's size is held to 0..2 where it is read (the huge map, 3, is a saved game's only).
+  const SizeCase cases[] = {{0, 0, 28, 2269}, {1, 1, 33, 3169}, {2, 2, 37, 3997}, {3, 2, 37, 3997}, {-1, 0, 28, 2269}};
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.mapSize);
     testing::PlayScene play(/*seed=*/11);
     NewGameSettings settings;
     settings.mapSize = c.mapSize;
     play.StartNewGame(settings);
-    EXPECT_EQ(play.manager().mapSize, c.mapSize);
+    EXPECT_EQ(play.manager().mapSize, c.played);
     EXPECT_EQ(play.generator().GetMapWidth(), c.side);
     EXPECT_EQ(play.generator().CellCount(), c.cells);
     EXPECT_EQ(static_cast<int>(play.generator().root->childCount()), c.cells);

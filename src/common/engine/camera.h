@@ -13,6 +13,7 @@ class Camera {
   // The camera's filters, handed to the renderer with every frame's draw list.
   bool rainOverlay = false;  // the rain overlay
   float stormFlash = 0;      // 0..1, the strength of the storm's flashes under the rain overlay
+  float grayscale = 0;       // 0..1, the strength of the grayscale filter
 
   // The screen the view is mapped onto, in pixels (kept up to date by the engine from Screen).
   void SetViewport(int widthPixels, int heightPixels) { width_ = widthPixels; height_ = heightPixels; }

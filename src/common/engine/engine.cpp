@@ -42,6 +42,9 @@ Engine::Engine(Platform& platform, EngineConfig config)
       routines_(std::make_unique<RoutineScheduler>(time_)),
       tweens_(std::make_unique<TweenManager>()) {
   startRealSeconds_ = lastRealSeconds_ = platform.RealSeconds();
+  // The window as it is, before the first scene is made: a scene that sizes its interface by the
+  // screen when it is created must not see the defaults instead.
+  platform.ApplyScreen(screen_);
   camera_.SetViewport(screen_.width, screen_.height);
 }
 
@@ -383,6 +386,7 @@ void Engine::RunFrame() {
   drawList_.Clear();
   drawList_.rain = camera_.rainOverlay;
   drawList_.stormFlash = camera_.stormFlash;
+  drawList_.grayscale = camera_.grayscale;
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AppendDrawItems(*this, drawList_);
   platform_->Render(*this, drawList_);
 
