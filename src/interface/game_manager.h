@@ -676,7 +676,8 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   bool SaveGame();
   // Save and exit from the pause panel (saves/save_game.cpp): the click, then SaveLateGame (0.2 s of
   // real time, the same save) and ExitGameplay (0.4 s, then the menu). Refused while the game is
-  // lost or while the next-turn button is hidden (a turn is being played).
+  // lost or while the next-turn button is hidden (a turn is being played). A save that fails keeps
+  // the player in the game with a line in the console ("gameNotSaved").
   void PressSaveAndExit();
   Routine SaveLateGame();
   Routine ExitGameplay();

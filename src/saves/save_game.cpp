@@ -13,6 +13,7 @@
 #include "common/engine/log.h"
 #include "common/engine/scene_object.h"
 #include "frontend/game_files.h"
+#include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
 #include "interface/smooth_follow_2d.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kSaveLateRealSeconds = 0.2f;
 constexpr float kExitRealSeconds = 0.4f;
 constexpr const char* kMenuSceneName = "menuScene";
+constexpr const char* kGameNotSavedKey = "gameNotSaved";
 
 // The camera target the view follows (the camera-follow script's), if the scene has one.
 SceneObject* CameraTarget(Engine& engine) {
@@ -96,7 +98,11 @@ void GameManager::PressSaveAndExit() {
 
 Routine GameManager::SaveLateGame() {
   co_await WaitRealSeconds(kSaveLateRealSeconds);
-  WriteWholeGame(*this);
+  if (WriteWholeGame(*this)) co_return;
+  // Leaving now would lose the game played since the last save without a word: the player stays,
+  // is told, and may try again.
+  StopCoroutine("ExitGameplay");
+  AppendConsoleLine(Localized(kGameNotSavedKey));
 }
 
 Routine GameManager::ExitGameplay() {

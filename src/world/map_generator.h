@@ -13,6 +13,7 @@
 //   settlement/   building placement and the camp's totals
 //   interface/    the effect pools, hit numbers and resource icons
 //   groups/       the neighbourhood and selection queries the groups ask
+//   saves/        the saved-game records' readers, the save batches and the rebuild of a saved world
 //
 // Invariants: the world object's children are exactly the cells, in CellNumber order; a cell's
 // object name is its CellNumber in decimal and its numberInGrid its child index; `grid` holds the

@@ -305,5 +305,17 @@ TEST_F(SaveAndLoad, SaveAndExitSavesThenLeavesOnRealTime) {
   EXPECT_TRUE(menu);
 }
 
+TEST_F(SaveAndLoad, ASaveAndExitThatFailsStaysInTheGame) {
+  bool menu = false;
+  play.engine().RegisterScene("menuScene", [&](Engine&) { menu = true; });
+  play.files().SetWriteFaultForTesting([](KeyValueStore::WriteStep s) { return s == KeyValueStore::WriteStep::Write; });
+  const LogSink previous = SetLogSink([](std::string_view) {});
+  hub().PressSaveAndExit();
+  play.AdvanceFrames(30);
+  SetLogSink(previous);
+  EXPECT_FALSE(menu);
+  EXPECT_NE(hub().ConsoleTextValue().find("could not be saved"), std::string::npos) << hub().ConsoleTextValue();
+}
+
 }  // namespace
 }  // namespace fern
