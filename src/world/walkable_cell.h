@@ -141,6 +141,10 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   void SetAbandonedRuinFromLoad();
   void LoadAncientTrees();
 
+  // --- Road tiles (world/roads.cpp) ---
+  // Makes this a road cell: a reset to plain ground, the overlay hidden, the road shown, IsRoad.
+  void SetRoad();
+
   // --- Resource operations ---
   void IncreaseWoodCuttingHere(int valueToIncrease);  // fells the forest at 0 or below
   void IncreaseMiningHere(int valueToIncrease);       // stone and iron become ground when used up
