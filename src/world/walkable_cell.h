@@ -141,10 +141,6 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   void SetAbandonedRuinFromLoad();
   void LoadAncientTrees();
 
-  // --- Road tiles (world/roads.cpp) ---
-  // Makes this a road cell: a reset to plain ground, the overlay hidden, the road shown, IsRoad.
-  void SetRoad();
-
   // --- Resource operations ---
   void IncreaseWoodCuttingHere(int valueToIncrease);  // fells the forest at 0 or below
   void IncreaseMiningHere(int valueToIncrease);       // stone and iron become ground when used up
@@ -157,6 +153,10 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   Routine StartFishFromLoad();  // the same wait; the amount is the restored one
   void SetWasHeardFromNoise();  // starts NoiseOnCell
   Routine NoiseOnCell();        // a red pulse on noiseGroundEffect, 1 s
+
+  // --- Road tiles (world/roads.cpp) ---
+  // Makes this a road cell: a reset to plain ground, the overlay hidden, the road shown, IsRoad.
+  void SetRoad();
 
   // ----- Cell input and tile information (world/cell_input.cpp, interface/tile_info.cpp) -----
   // The cell under the pointer turns it into commands on the map: while over it, a left release
