@@ -262,6 +262,33 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   void SetRiverPassages();
   void SetRiverFish();
 
+  // ----- Road tiles (world/roads.cpp) -----
+  // Nothing in play fills listOfRoads yet; these dress and query whatever it holds, in its order.
+  // Dressing picks each cell's sprite from the neighbours that are road at that moment (cells
+  // dressed earlier and older roads), then marks the cell; a cell keeps its sprite when later
+  // neighbours join. The roadside clearing resets plain neighbours by chance 1/2 but never one
+  // that holds a building, a river or ford, stone, iron or a ruin, or a group, nor a road or road
+  // end. A building on a road point shows road sprite 0 and is not marked: SetRoadTiles asks the
+  // location list and clears nothing around it, the routine reads HasLocation and does clear.
+  void SetRoadTiles();
+  Routine SetRoadTilesCoroutine();  // one dressed road cell per frame; a building's costs none
+  Sprite GetRoadSpriteAccording(HexPoint roadPoint) const;
+  void SetEndRoadTiles();                    // its list of road ends starts empty: changes nothing
+  void SetEndRoadTile(HexPoint roadEndPoint);  // one road end running off the map
+  // Queries. With no road (or no other location) they answer with the asking point, an empty list
+  // or no point, never by reading past a list or drawing forever.
+  bool thisPointHaveNeighboursRoadsOtherThanThePreviousPath(HexPoint thisPoint, HexPoint previousPoint) const;
+  HexPoint GetNearestRoadPointOf(HexPoint fromThisPoint);  // by walking distance; ties: the earlier
+  HexPointList GetRandomRoadPoint() const;                 // every road point, in list order
+  HexPointList GetListOfEndRoadPoints() const;             // empty
+  bool IsRoadPoint(HexPoint thisPoint) const;
+  std::optional<HexPoint> GetRandomRoadEndAndNeighbourPoint() const;  // no candidate: none
+  HexPoint GetRandomRoadEndPointExcluding(HexPoint pointToExclude);   // a location's point
+  bool NextPointOnTheRoadIsClear(HexPoint checkThisPoint) const;
+  // A neighbour of both points inside the grid that IsCellAccessible passes, in HexDirection order
+  // around fromThisPoint; none: false, and pointToReturn is fromThisPoint.
+  bool GetPointNextToRoad(HexPoint fromThisPoint, HexPoint thisRoadPoint, HexPoint& pointToReturn) const;
+
   // Abandoned sites, ruin and starting camp (world/sites_and_camp.cpp). `position` is a CellNumber.
   void InsertStartingCave(int position);
   void InsertFirstPlayerCharacterGroup(int position);

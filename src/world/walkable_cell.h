@@ -158,6 +158,10 @@ class WalkableCell : public ComponentOf<WalkableCell> {
   void SetWasHeardFromNoise();  // starts NoiseOnCell
   Routine NoiseOnCell();        // a red pulse on noiseGroundEffect, 1 s
 
+  // --- Road tiles (world/roads.cpp) ---
+  // Makes this a road cell: a reset to plain ground, the overlay hidden, the road shown, IsRoad.
+  void SetRoad();
+
   // ----- Cell input and tile information (world/cell_input.cpp, interface/tile_info.cpp) -----
   // The cell under the pointer turns it into commands on the map: while over it, a left release
   // on the player's turn goes to MapGenerator::DoPlayerActions (two on this cell within 0.25 s of

@@ -44,6 +44,8 @@ TEST_F(ArtManifestTest, EveryMapTableEntryHasAPicture) {
       {"abandonedRuinSprites", &g.abandonedRuinSprites},
       {"ironVeinSprites", &g.ironVeinSprites},
       {"riverSprites", &g.riverSprites},
+      {"roadSprites", &g.roadSprites},
+      {"cracksSprites", &g.cracksSprites},
       {"fogSprites", &g.fogSprites},
       {"abandonedLocationSprites", &g.abandonedLocationSprites},
       {"maleSurvivorBodySprites", &g.maleSurvivorBodySprites},
