@@ -36,14 +36,23 @@ struct Arguments {
   int frames = 0;
 };
 
-bool Parse(int argc, char** argv, Arguments& out) {
+// False with `problem` naming what was wrong, so the usage line is not all a person gets.
+bool Parse(int argc, char** argv, Arguments& out, std::string& problem) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--data-dir" && hasValue) out.dataDir = argv[++i];
-    else if (arg == "--screenshot" && hasValue) out.screenshot = argv[++i];
-    else if (arg == "--frames" && hasValue) out.frames = std::atoi(argv[++i]);
-    else return false;
+    const bool takesValue = arg == "--data-dir" || arg == "--screenshot" || arg == "--frames";
+    if (!takesValue) {
+      problem = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      problem = "option '" + std::string(arg) + "' needs a value";
+      return false;
+    }
+    const char* value = argv[++i];
+    if (arg == "--data-dir") out.dataDir = value;
+    else if (arg == "--screenshot") out.screenshot = value;
+    else out.frames = std::atoi(value);
   }
   if (out.dataDir.empty()) out.dataDir = fern::KeyValueStore::DefaultFolder();
   if (out.screenshot && out.frames <= 0) out.frames = 1;
@@ -61,8 +70,10 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   Arguments args;
-  if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: fernland [--data-dir DIR] [--screenshot PATH --frames N]\n");
+  std::string problem;
+  if (!Parse(argc, argv, args, problem)) {
+    std::fprintf(stderr, "fernland: %s\nusage: fernland [--data-dir DIR] [--screenshot PATH --frames N]\n",
+                 problem.c_str());
     return 2;
   }
   std::error_code ec;
