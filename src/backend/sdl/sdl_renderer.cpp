@@ -304,8 +304,13 @@ CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerU
   if (ext == ".svg") {
     // Vector art is rasterised once at twice the catalog's pixel density, so zooming in stays sharp.
     if (SDL_RWops* rw = SDL_RWFromFile(key.c_str(), "rb")) {
-      const int w = std::max(1, static_cast<int>(info.size.x * pixelsPerUnit * 2));
-      const int h = std::max(1, static_cast<int>(info.size.y * pixelsPerUnit * 2));
+      // At most 4096 pixels a side (what every GPU takes as a texture), keeping the aspect.
+      constexpr double kMaxSide = 4096;
+      const double wd = std::max(1.0, static_cast<double>(info.size.x) * pixelsPerUnit * 2);
+      const double hd = std::max(1.0, static_cast<double>(info.size.y) * pixelsPerUnit * 2);
+      const double shrink = std::min(1.0, kMaxSide / std::max(wd, hd));
+      const int w = std::max(1, static_cast<int>(wd * shrink));
+      const int h = std::max(1, static_cast<int>(hd * shrink));
       surface = IMG_LoadSizedSVG_RW(rw, w, h);
       SDL_RWclose(rw);
     }
