@@ -1,16 +1,20 @@
 #include "common/engine/key_value_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -100,6 +104,131 @@ std::int64_t ModifiedNs(const struct stat& st) {
 
 std::string ErrorText(int err) { return std::strerror(err); }
 
+// Deeper than any file of ours: ours are flat objects of plain values. The bound is checked on the
+// text before it is parsed, because writing a deeply nested value back recurses once per level (at
+// 100,000 levels a write overflows the stack) and grows the file with the square of the depth.
+constexpr int kMaxNesting = 64;
+
+// The deepest nesting of arrays and objects in a JSON text (strings skipped), or kMaxNesting + 1 as
+// soon as it goes past the limit.
+int Nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxNesting) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// The kind of a stored value as a person sees it: a whole number is a number whichever way the
+// parser kept it.
+json::value_t Kind(const json& v) {
+  return v.is_number_integer() ? json::value_t::number_integer : v.type();
+}
+
+// True when writing `now` over `old` loses something a person wrote: a value of another kind than
+// the game stores under that key. Our own null (a non-finite float) and a whole number that becomes
+// a fraction lose nothing.
+bool Displaces(const json& old, const json& now) {
+  if (old.is_null() || Kind(old) == Kind(now)) return false;
+  return !(old.is_number_integer() && now.is_number_float());
+}
+
+// A file-size limit (ulimit -f) would kill the game with SIGXFSZ in the middle of a write. Ignored,
+// the write fails with EFBIG like a full disk would, and the previous file stays. A handler someone
+// else installed is left alone.
+void IgnoreFileSizeSignal() {
+  static const bool done = [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigemptyset(&ignore.sa_mask);
+      ::sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+// A temporary file of ours is ".<plain name>.tmp-<pid>". One whose writer is gone (killed in the
+// middle of a write) or that is older than any write takes is left-over; a live writer's is kept.
+bool IsStaleTemporary(const std::filesystem::path& folder, const std::string& entry) {
+  constexpr std::string_view kMark = ".tmp-";
+  if (entry.size() < 2 || entry[0] != '.') return false;
+  const std::size_t mark = entry.rfind(kMark);
+  if (mark == std::string::npos || mark < 2) return false;
+  const std::string_view digits = std::string_view(entry).substr(mark + kMark.size());
+  if (digits.empty() || digits.size() > 10 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  if (!KeyValueStore::IsPlainName(std::string_view(entry).substr(1, mark - 1))) return false;
+  long long pid = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+
+  struct stat st {};
+  if (::lstat((folder / entry).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  constexpr std::int64_t kOldNs = 3600LL * 1'000'000'000;  // an hour: no write lasts that long
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  if (nowNs - ModifiedNs(st) > kOldNs) return true;
+  if (pid <= 0 || pid > INT_MAX) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes what writes killed half-way left in the folder, so such files do not pile up.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (IsStaleTemporary(folder, entry)) stale.push_back(entry);
+  }
+  ::closedir(dir);
+  for (const std::string& entry : stale) {
+    if (::unlink((folder / entry).c_str()) == 0)
+      Log("key-value files: removed " + (folder / entry).string() + ", left by an interrupted write");
+  }
+}
+
+// Puts a copy of `file` aside as "<file>.corrupt-<n>" (n the first free number) before a write
+// replaces something of it. A hard link costs no space and keeps the bytes exactly; a folder that
+// takes no links gets a copy.
+bool KeepCopyAside(const std::filesystem::path& folder, const std::string& file, const std::string& why) {
+  const std::filesystem::path path = folder / file;
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = file + ".corrupt-" + std::to_string(n);
+    const std::filesystem::path target = folder / aside;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+    bool kept = ::link(path.c_str(), target.c_str()) == 0;
+    if (!kept && errno == EEXIST) continue;
+    if (!kept) kept = std::filesystem::copy_file(path, target, std::filesystem::copy_options::none, ec);
+    if (!kept) {
+      Log("key-value files: not changing " + path.string() + ": " + why +
+          ", and a copy could not be kept aside (" + (ec ? ec.message() : ErrorText(errno)) + ")");
+      return false;
+    }
+    Log("key-value files: " + path.string() + ": " + why + "; kept a copy as " + aside);
+    return true;
+  }
+  Log("key-value files: not changing " + path.string() + ": " + why + ", and no free name for a copy");
+  return false;
+}
+
 }  // namespace
 
 // ---- KeyValueCache ----
@@ -138,7 +267,10 @@ bool KeyValueBatch::Commit() {
 
 // ---- KeyValueStore ----
 
-KeyValueStore::KeyValueStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+KeyValueStore::KeyValueStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+  IgnoreFileSizeSignal();
+  RemoveStaleTemporaries(folder_);
+}
 KeyValueStore::~KeyValueStore() = default;
 
 std::filesystem::path KeyValueStore::DefaultFolder() {
@@ -191,9 +323,12 @@ KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
 
   if (auto it = memo_.find(file); it != memo_.end()) {
     const Memo& m = it->second;
-    if (m.doc && m.device == st.st_dev && m.inode == st.st_ino && m.size == st.st_size &&
-        m.modifiedNs == ModifiedNs(st))
-      return {ReadStatus::Ok, m.doc};
+    if (m.device == st.st_dev && m.inode == st.st_ino && m.size == st.st_size &&
+        m.modifiedNs == ModifiedNs(st)) {
+      if (m.doc) return {ReadStatus::Ok, m.doc};
+      // Damaged and still where it was (it could not be set aside): already said.
+      if (m.warnedUnreadable) return unreadable("");
+    }
   }
 
   std::ifstream in(path, std::ios::binary);
@@ -203,20 +338,36 @@ KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
   std::string problem;
   json parsed;
   try {
-    parsed = json::parse(text);
-    if (!parsed.is_object()) problem = "it does not hold a JSON object";
+    if (Nesting(text) > kMaxNesting) {
+      problem = "it nests values deeper than " + std::to_string(kMaxNesting) + " levels";
+    } else {
+      parsed = json::parse(text);
+      if (!parsed.is_object()) problem = "it does not hold a JSON object";
+    }
   } catch (const json::parse_error& e) {
     problem = "it is not valid JSON (error at byte " + std::to_string(e.byte) + ")";
+  } catch (const json::exception& e) {
+    // A number no double holds (1e400) and the like.
+    problem = "it holds a value that cannot be read (" + std::string(e.what()) + ")";
   }
   if (!problem.empty()) {
-    memo_.erase(file);
     // Keep the damaged file for a person to look at, under a name no later damage reuses.
     for (int n = 1; n < 100000; ++n) {
       const std::string aside = file + ".corrupt-" + std::to_string(n);
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(folder_ / aside, ec))) continue;
-      if (std::rename(path.c_str(), (folder_ / aside).c_str()) != 0)
-        return unreadable(problem + ", and it could not be set aside: " + ErrorText(errno));
+      const bool refused = fault_ && fault_(WriteStep::SetAside);
+      if (refused || std::rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
+        // Remember the file as it is, so later loads neither parse nor report it again.
+        Memo& m = memo_[file];
+        m.warnedUnreadable = false;  // new damage: worth one line
+        m.device = st.st_dev;
+        m.inode = st.st_ino;
+        m.size = st.st_size;
+        m.modifiedNs = ModifiedNs(st);
+        return unreadable(problem + ", and it could not be set aside: " + ErrorText(refused ? EROFS : errno));
+      }
+      memo_.erase(file);
       Log("key-value files: " + path.string() + " is damaged: " + problem + "; kept it as " + aside +
           " and starting afresh");
       return {ReadStatus::Ok, EmptyDoc()};
@@ -312,6 +463,15 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
   }
   json next = *current.doc;
   if (!change(next)) return true;
+  // A value of another kind than the game writes there was put in by hand (or by another version):
+  // what the person wrote is kept in a copy before the write replaces it, as for a damaged file.
+  for (const auto& [key, old] : current.doc->items()) {
+    auto now = next.find(key);
+    if (now == next.end() || !Displaces(old, *now)) continue;
+    if (!KeepCopyAside(folder_, name, "\"" + key + "\" holds a value of another type than the game stores"))
+      return false;
+    break;
+  }
   return WriteAtomically(name, std::make_shared<const json>(std::move(next)));
 }
 

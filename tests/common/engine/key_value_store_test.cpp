@@ -1,10 +1,16 @@
 #include "common/engine/key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,11 +257,17 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesDefaultsIsSetAsideAndNextWriteStartsFr
 }
 
 TEST_F(KeyValueStoreTest, EveryKindOfDamageIsSetAside) {
-  const char* damages[] = {"", "not json", "[1, 2]", "42", "{\"a\": 1} trailing", "\xff\xfe{}",
-                           "{\"a\": \"\xc3\"}"};
+  const std::string damages[] = {"", "not json", "[1, 2]", "42", "{\"a\": 1} trailing", "\xff\xfe{}",
+                                 "{\"a\": \"\xc3\"}",
+                                 // Numbers no double holds.
+                                 R"({"musicFxVolume": 1e400})", R"({"cameraPosX": -1e400})",
+                                 R"({"uiScale": 0.5, "grayScale": 2e308})",
+                                 // Nested past the limit, and far past it.
+                                 "{\"k\": " + std::string(64, '[') + std::string(64, ']') + "}",
+                                 "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
   int n = 0;
-  for (const char* damage : damages) {
-    SCOPED_TRACE(damage);
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 80));
     KeyValueStore store(folder_);
     WriteAll(folder_ / "settings.txt", damage);
     log_.clear();
@@ -264,6 +276,133 @@ TEST_F(KeyValueStoreTest, EveryKindOfDamageIsSetAside) {
     EXPECT_EQ(ReadAll(folder_ / ("settings.txt.corrupt-" + std::to_string(++n))), damage);
     EXPECT_TRUE(store.LoadBool("settings.txt", "isVSync", false));
   }
+}
+
+TEST_F(KeyValueStoreTest, NestingWithinTheLimitAndBracketsInTextsLoad) {
+  // 64 levels, the file's own object the first of them.
+  WriteAll(folder_ / "saveslot1.txt", "{\"k\": " + std::string(63, '[') + std::string(63, ']') +
+                                          ", \"name\": \"[[[\\\"{{{" + std::string(200, '[') + "\", \"turnCounter\": 4}");
+  KeyValueStore store(folder_);
+  EXPECT_EQ(store.LoadInt("saveslot1.txt", "turnCounter", 0), 4);
+  EXPECT_EQ(store.LoadText("saveslot1.txt", "name", "").substr(0, 7), "[[[\"{{{");
+  EXPECT_TRUE(store.SaveInt("saveslot1.txt", "turnCounter", 5));
+  EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeSetAsideIsReportedOnce) {
+  const std::string damaged = "{\"language\": 2, \"uiScale\": 1e400}";
+  WriteAll(folder_ / "settings.txt", damaged);
+  KeyValueStore store(folder_);
+  // The rename aside fails as in a read-only folder.
+  store.SetWriteFaultForTesting([](KeyValueStore::WriteStep s) { return s == KeyValueStore::WriteStep::SetAside; });
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 7);
+  EXPECT_TRUE(store.FileExists("settings.txt"));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("could not be set aside"), std::string::npos) << log_[0];
+  EXPECT_FALSE(store.SaveInt("settings.txt", "language", 1));  // never replaced
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt"), damaged);
+
+  // Mended by hand: read again.
+  WriteAll(folder_ / "settings.txt", "{\"language\": 3}");
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 3);
+}
+
+TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
+  const std::string written =
+      R"({"language": "three", "uiScale": 1, "showGrids": 1, "autoSave": 2.5, "grayScale": null, "o": [1]})";
+  struct Row {
+    const char* what;
+    std::function<bool(KeyValueStore&)> write;
+    bool copied;
+  };
+  const Row rows[] = {
+      {"a text where a number goes", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "language", 1); }, true},
+      {"a number where a bool goes", [](KeyValueStore& s) { return s.SaveBool("settings.txt", "showGrids", true); }, true},
+      {"a fraction where a whole number goes",
+       [](KeyValueStore& s) { return s.SaveInt("settings.txt", "autoSave", 2); }, true},
+      {"a list, through a batch",
+       [](KeyValueStore& s) {
+         KeyValueBatch b = s.BeginBatch("settings.txt");
+         b.PutInt("o", 1);
+         return b.Commit();
+       }, true},
+      {"a whole number where a float goes", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "uiScale", 0.5f); }, false},
+      {"a null (a non-finite float)", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "grayScale", 0.5f); }, false},
+      {"a key that was not there", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "isVSync", 1); }, false},
+      {"a deleted key", [](KeyValueStore& s) { return s.DeleteKey("settings.txt", "language"); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteAll(folder_ / "settings.txt", written);
+    KeyValueStore store(folder_);
+    log_.clear();
+    EXPECT_TRUE(row.write(store));
+    EXPECT_EQ(fs::exists(folder_ / "settings.txt.corrupt-1"), row.copied);
+    EXPECT_EQ(log_.size(), row.copied ? 1u : 0u);
+    if (row.copied) {
+      EXPECT_EQ(ReadAll(folder_ / "settings.txt.corrupt-1"), written);
+    }
+    EXPECT_TRUE(row.write(store));  // the value is now of its kind: no second copy
+    EXPECT_FALSE(fs::exists(folder_ / "settings.txt.corrupt-2"));
+  }
+}
+
+TEST_F(KeyValueStoreTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+  KeyValueStore store(folder_);
+  ASSERT_TRUE(store.SaveText("saveslot1.txt", "tile0", "1;2;3"));
+  const std::string before = ReadAll(folder_ / "saveslot1.txt");
+  // In a child process, since the limit would otherwise kill the whole test run.
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        KeyValueStore limited(folder_);
+        const bool wrote = limited.SaveText("saveslot1.txt", "tile1", std::string(100000, 'x'));
+        const bool kept = ReadAll(folder_ / "saveslot1.txt") == before &&
+                          FolderEntries(folder_) == std::vector<std::string>{"saveslot1.txt"};
+        std::_Exit(!wrote && kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(folder_ / "saveslot1.txt"), before);
+}
+
+TEST_F(KeyValueStoreTest, OpeningTheFolderRemovesTemporariesOfKilledWrites) {
+  // A process that has ended: its writes can never finish.
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+  struct Row {
+    std::string name;
+    bool removed;
+    bool old = false;  // written two hours ago
+  };
+  const Row rows[] = {
+      {".settings.txt.tmp-" + dead, true},
+      {".saveslot2.txt.tmp-" + dead, true},
+      {".saveslot1.txt.tmp-" + alive, false},  // a live writer's
+      {".saveslot3.txt.tmp-" + alive, true, true},
+      {".settings.txt.tmp-" + dead + "x", false},  // not one of ours
+      {"settings.txt.tmp-" + dead, false},
+      {".settings.txt.tmp-", false},
+      {"notes.txt", false},
+      {"saveslot1.txt.corrupt-1", false},
+  };
+  for (const Row& row : rows) {
+    WriteAll(folder_ / row.name, "partial");
+    if (row.old) {
+      const timeval times[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+      ::utimes((folder_ / row.name).c_str(), times);
+    }
+  }
+  KeyValueStore store(folder_);
+  for (const Row& row : rows) EXPECT_EQ(fs::exists(folder_ / row.name), !row.removed) << row.name;
+  EXPECT_EQ(log_.size(), 3u);
 }
 
 TEST_F(KeyValueStoreTest, RefusesNamesOutsideTheFolder) {
