@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "backend/offscreen_play.h"
@@ -392,6 +393,14 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return done();
+}
+
+TEST(SdlPlatformRenderer, TestsDrawWithTheSoftwareRenderer) {
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (!testing::kSanitizerBuild && chosen && std::string_view(chosen) != "software")
+    GTEST_SKIP() << "the environment asks for the " << chosen << " renderer";
+  SdlPlatform platform(testing::OffscreenOptions(16, 16));
+  EXPECT_TRUE(platform.softwareRenderer());
 }
 
 TEST(SdlAudioTest, PlaysStopsAndLoopsOnTheDummyDriver) {
