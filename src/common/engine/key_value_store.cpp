@@ -339,7 +339,9 @@ KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
   json parsed;
   try {
     if (Nesting(text) > kMaxNesting) {
-      problem = "it nests values deeper than " + std::to_string(kMaxNesting) + " levels";
+      // Checked without building the values (the check itself does not recurse).
+      problem = json::accept(text) ? "it nests values deeper than " + std::to_string(kMaxNesting) + " levels"
+                                   : "it is not valid JSON";
     } else {
       parsed = json::parse(text);
       if (!parsed.is_object()) problem = "it does not hold a JSON object";
@@ -465,11 +467,18 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
   if (!change(next)) return true;
   // A value of another kind than the game writes there was put in by hand (or by another version):
   // what the person wrote is kept in a copy before the write replaces it, as for a damaged file.
+  // One copy per edit: a value already in the copy last kept of this file is not copied again.
+  const std::shared_ptr<const json>& kept = keptAside_[name];
   for (const auto& [key, old] : current.doc->items()) {
     auto now = next.find(key);
     if (now == next.end() || !Displaces(old, *now)) continue;
+    if (kept) {
+      auto was = kept->find(key);
+      if (was != kept->end() && was->type() == old.type() && *was == old) continue;
+    }
     if (!KeepCopyAside(folder_, name, "\"" + key + "\" holds a value of another type than the game stores"))
       return false;
+    keptAside_[name] = current.doc;
     break;
   }
   return WriteAtomically(name, std::make_shared<const json>(std::move(next)));

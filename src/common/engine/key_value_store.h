@@ -179,6 +179,8 @@ class KeyValueStore {
   std::filesystem::path folder_;
   std::function<bool(WriteStep)> fault_;
   mutable std::unordered_map<std::string, Memo> memo_;
+  // Of each file, the content last copied aside for a hand-written value, so one edit is copied once.
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> keptAside_;
 };
 
 }  // namespace fern

@@ -347,6 +347,17 @@ TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
     EXPECT_TRUE(row.write(store));  // the value is now of its kind: no second copy
     EXPECT_FALSE(fs::exists(folder_ / "settings.txt.corrupt-2"));
   }
+  // Hand-written values replaced one by one, as the game's start writes its settings: the first
+  // copy holds them all, so it is the only one.
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  WriteAll(folder_ / "settings.txt", written);
+  KeyValueStore store(folder_);
+  EXPECT_TRUE(store.SaveInt("settings.txt", "language", 1));
+  EXPECT_TRUE(store.SaveBool("settings.txt", "showGrids", true));
+  EXPECT_TRUE(store.SaveInt("settings.txt", "autoSave", 2));
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt.corrupt-1"), written);
+  EXPECT_FALSE(fs::exists(folder_ / "settings.txt.corrupt-2"));
 }
 
 TEST_F(KeyValueStoreTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
