@@ -109,6 +109,10 @@ std::string ErrorText(int err) { return std::strerror(err); }
 // 100,000 levels a write overflows the stack) and grows the file with the square of the depth.
 constexpr int kMaxNesting = 64;
 
+// A saved game on the largest map is a few megabytes. A file many times that size was not written
+// by us, and reading it (and rewriting it at every change) would stall the game for seconds.
+constexpr std::int64_t kMaxFileBytes = std::int64_t{64} << 20;
+
 // The deepest nesting of arrays and objects in a JSON text (strings skipped), or kMaxNesting + 1 as
 // soon as it goes past the limit.
 int Nesting(std::string_view text) {
@@ -331,14 +335,21 @@ KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
     }
   }
 
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) return unreadable(ErrorText(errno));
-
+  std::string text;
   std::string problem;
+  if (st.st_size > kMaxFileBytes) {
+    problem = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, far more than any file of ours";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) return unreadable(ErrorText(errno));
+  }
+
   json parsed;
   try {
-    if (Nesting(text) > kMaxNesting) {
+    if (!problem.empty()) {
+      // Not read at all.
+    } else if (Nesting(text) > kMaxNesting) {
       // Checked without building the values (the check itself does not recurse).
       problem = json::accept(text) ? "it nests values deeper than " + std::to_string(kMaxNesting) + " levels"
                                    : "it is not valid JSON";
@@ -407,6 +418,8 @@ bool KeyValueStore::WriteAtomically(const std::string& file, std::shared_ptr<con
   // Invalid UTF-8 in a text (a damaged name) is replaced rather than failing the whole save.
   std::string text = doc->dump(2, ' ', false, json::error_handler_t::replace);
   text += '\n';
+  // Never write what the next read would refuse as too large.
+  if (static_cast<std::int64_t>(text.size()) > kMaxFileBytes) return fail("size", EFBIG);
 
   if (faulted(WriteStep::Create)) return fail("create", ENOSPC);
   fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -14,9 +14,9 @@
 // that exists but cannot be read is left alone, loads give defaults and writes to it are refused, so
 // nothing we cannot read is ever replaced. A value of another type than asked gives the default (an
 // integer is accepted where a float is asked; a non-finite float is stored as null).
-// Damage includes a number no double holds (1e400) and values nested deeper than 64 levels (the
-// file's own object is the first). A damaged file that cannot be set aside (a read-only folder) is
-// reported once, not at every load.
+// Damage includes a number no double holds (1e400), values nested deeper than 64 levels (the file's
+// own object is the first) and a file larger than 64 MB (set aside unread). A damaged file that
+// cannot be set aside (a read-only folder) is reported once, not at every load.
 //
 // Values a person wrote: before a write replaces a value of another kind than the one written (a
 // text or a fraction where the game stores a whole number), a copy of the whole file is kept aside

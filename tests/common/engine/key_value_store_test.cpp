@@ -278,6 +278,22 @@ TEST_F(KeyValueStoreTest, EveryKindOfDamageIsSetAside) {
   }
 }
 
+TEST_F(KeyValueStoreTest, AFileFarLargerThanAnyOfOursIsSetAsideUnread) {
+  WriteAll(folder_ / "settings.txt", "{\"language\": 2}");
+  fs::resize_file(folder_ / "settings.txt", (64 << 20) + 1);  // sparse: costs no disk
+  KeyValueStore store(folder_);
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 7);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("larger than 64 MB"), std::string::npos) << log_[0];
+  EXPECT_EQ(fs::file_size(folder_ / "settings.txt.corrupt-1"), (64u << 20) + 1);
+  EXPECT_TRUE(store.SaveInt("settings.txt", "language", 1));
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 1);
+  // Nor is such a file ever written.
+  const std::string before = ReadAll(folder_ / "settings.txt");
+  EXPECT_FALSE(store.SaveText("settings.txt", "junk", std::string((64 << 20) + 1, 'x')));
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt"), before);
+}
+
 TEST_F(KeyValueStoreTest, NestingWithinTheLimitAndBracketsInTextsLoad) {
   // 64 levels, the file's own object the first of them.
   WriteAll(folder_ / "saveslot1.txt", "{\"k\": " + std::string(63, '[') + std::string(63, ']') +
