@@ -8,6 +8,7 @@
 // those it lacks; e.g. a saveslot1.txt of { "mapSize": 2 } starts a large map.
 // --screenshot/--frames: runs N frames, saves the last one as a PNG and quits (for checks without
 // a person at the screen). F12 saves a screenshot into the data directory at any time.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -49,10 +50,18 @@ bool Parse(int argc, char** argv, Arguments& out, std::string& problem) {
       problem = "option '" + std::string(arg) + "' needs a value";
       return false;
     }
-    const char* value = argv[++i];
-    if (arg == "--data-dir") out.dataDir = value;
-    else if (arg == "--screenshot") out.screenshot = value;
-    else out.frames = std::atoi(value);
+    const std::string_view value = argv[++i];
+    if (arg == "--data-dir") {
+      out.dataDir = std::string(value);
+    } else if (arg == "--screenshot") {
+      out.screenshot = std::string(value);
+    } else {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.frames);
+      if (error != std::errc() || end != value.data() + value.size() || out.frames < 1) {
+        problem = "option '--frames' needs a whole number from 1 up, not '" + std::string(value) + "'";
+        return false;
+      }
+    }
   }
   if (out.dataDir.empty()) out.dataDir = fern::KeyValueStore::DefaultFolder();
   if (out.screenshot && out.frames <= 0) out.frames = 1;
