@@ -432,6 +432,36 @@ TEST_F(KeyValueStoreTest, OpeningTheFolderRemovesTemporariesOfKilledWrites) {
   EXPECT_EQ(log_.size(), 3u);
 }
 
+TEST_F(KeyValueStoreTest, EveryCutAndByteFlipOfASettingsFileLoadsOrIsSetAside) {
+  const std::string good =
+      R"({"language": 3, "uiScale": 0.67, "grayScale": 3.4e38, "big": 18446744073709551615, )"
+      R"("showGrids": true, "name": "F\u00fcrn \"clan\" [{", "list": [1, {"a": [null]}], "neg": -2147483648})";
+  std::vector<std::string> damaged;
+  for (std::size_t cut = 0; cut < good.size(); ++cut) damaged.push_back(good.substr(0, cut));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (char c : {'[', '"', '\\', '9', 'e', '\xff', '\0'}) {
+      std::string flipped = good;
+      flipped[at] = c;
+      damaged.push_back(flipped);
+    }
+  KeyValueStore store(folder_);
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    WriteAll(folder_ / "settings.txt", text);
+    store.Cache("settings.txt").LoadInt("language", 0);
+    if (fs::exists(folder_ / "settings.txt.corrupt-1")) {
+      EXPECT_FALSE(store.FileExists("settings.txt"));
+      fs::remove(folder_ / "settings.txt.corrupt-1");
+      continue;
+    }
+    // It loaded: a write keeps what it read (deep values included) and reads back.
+    ASSERT_TRUE(store.SaveInt("settings.txt", "autoSave", 4));
+    ASSERT_EQ(store.LoadInt("settings.txt", "autoSave", 0), 4);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+}
+
 TEST_F(KeyValueStoreTest, RefusesNamesOutsideTheFolder) {
   KeyValueStore store(folder_ / "data");
   const char* bad[] = {"", "../settings.txt", "..", "a/b.txt", "/tmp/x", "sub\\x", "a..b"};
