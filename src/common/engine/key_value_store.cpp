@@ -75,6 +75,23 @@ std::optional<std::string> ValueAs<std::string>(const json& doc, std::string_vie
   return it->get<std::string>();
 }
 
+// True when writing `now` under `key` loses something a person wrote: a value the game could not
+// read as the type it now writes there (a text or a fraction where a whole number goes, a number
+// out of range). Our own null (a non-finite float) loses nothing.
+bool Displaces(const json& doc, const std::string& key, const json& now) {
+  auto old = doc.find(key);
+  if (old == doc.end() || old->is_null()) return false;
+  switch (now.type()) {
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return !ValueAs<int>(doc, key);
+    case json::value_t::number_float:
+    case json::value_t::null: return !ValueAs<float>(doc, key);
+    case json::value_t::boolean: return !ValueAs<bool>(doc, key);
+    case json::value_t::string: return !ValueAs<std::string>(doc, key);
+    default: return true;
+  }
+}
+
 // A float goes into the file as the double nearest to its shortest decimal form, so the file reads
 // "0.67" rather than "0.6700000166893005", and reading it back gives the same float.
 json FloatValue(float value) {
@@ -133,20 +150,6 @@ int Nesting(std::string_view text) {
     }
   }
   return deepest;
-}
-
-// The kind of a stored value as a person sees it: a whole number is a number whichever way the
-// parser kept it.
-json::value_t Kind(const json& v) {
-  return v.is_number_integer() ? json::value_t::number_integer : v.type();
-}
-
-// True when writing `now` over `old` loses something a person wrote: a value of another kind than
-// the game stores under that key. Our own null (a non-finite float) and a whole number that becomes
-// a fraction lose nothing.
-bool Displaces(const json& old, const json& now) {
-  if (old.is_null() || Kind(old) == Kind(now)) return false;
-  return !(old.is_number_integer() && now.is_number_float());
 }
 
 // A file-size limit (ulimit -f) would kill the game with SIGXFSZ in the middle of a write. Ignored,
@@ -484,7 +487,7 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
   const std::shared_ptr<const json>& kept = keptAside_[name];
   for (const auto& [key, old] : current.doc->items()) {
     auto now = next.find(key);
-    if (now == next.end() || !Displaces(old, *now)) continue;
+    if (now == next.end() || *now == old || !Displaces(*current.doc, key, *now)) continue;
     if (kept) {
       auto was = kept->find(key);
       if (was != kept->end() && was->type() == old.type() && *was == old) continue;

@@ -18,10 +18,11 @@
 // own object is the first) and a file larger than 64 MB (set aside unread). A damaged file that
 // cannot be set aside (a read-only folder) is reported once, not at every load.
 //
-// Values a person wrote: before a write replaces a value of another kind than the one written (a
-// text or a fraction where the game stores a whole number), a copy of the whole file is kept aside
-// under the same "<name>.corrupt-<n>" names, with one log line; when no copy can be kept the write
-// is refused. A whole number replaced by a fraction, and a null, lose nothing and are not copied.
+// Values a person wrote: before a write replaces a value that does not read as the type written (a
+// text or a fraction where the game stores a whole number, a number out of range), a copy of the
+// whole file is kept aside under the same "<name>.corrupt-<n>" names, with one log line; when no
+// copy can be kept the write is refused. A whole number replaced by a float, and a null, lose
+// nothing and are not copied; one edit is copied once, however many writes replace its values.
 //
 // The folder: opening a store removes the temporary files of writes that were killed half-way
 // (their process is gone, or they are more than an hour old). A file-size limit (ulimit -f) makes

@@ -325,7 +325,8 @@ TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeSetAsideIsReportedOnce) {
 
 TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
   const std::string written =
-      R"({"language": "three", "uiScale": 1, "showGrids": 1, "autoSave": 2.5, "grayScale": null, "o": [1]})";
+      R"({"language": "three", "uiScale": 1, "showGrids": 1, "autoSave": 2.5, "grayScale": null, "o": [1], )"
+      R"("turnCounter": 5000000000, "musicFxVolume": 1e39})";
   struct Row {
     const char* what;
     std::function<bool(KeyValueStore&)> write;
@@ -342,6 +343,8 @@ TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
          b.PutInt("o", 1);
          return b.Commit();
        }, true},
+      {"a number past an int", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "turnCounter", 3); }, true},
+      {"a number past a float", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "musicFxVolume", 0.5f); }, true},
       {"a whole number where a float goes", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "uiScale", 0.5f); }, false},
       {"a null (a non-finite float)", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "grayScale", 0.5f); }, false},
       {"a key that was not there", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "isVSync", 1); }, false},
