@@ -481,8 +481,9 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
   }
   json next = *current.doc;
   if (!change(next)) return true;
-  // A value of another kind than the game writes there was put in by hand (or by another version):
-  // what the person wrote is kept in a copy before the write replaces it, as for a damaged file.
+  // A value the game cannot read as what it writes there was put in by hand (or by another
+  // version): what the person wrote is kept in a copy before the write replaces it, as for a
+  // damaged file.
   // One copy per edit: a value already in the copy last kept of this file is not copied again.
   const std::shared_ptr<const json>& kept = keptAside_[name];
   for (const auto& [key, old] : current.doc->items()) {
@@ -492,8 +493,8 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
       auto was = kept->find(key);
       if (was != kept->end() && was->type() == old.type() && *was == old) continue;
     }
-    if (!KeepCopyAside(folder_, name, "\"" + key + "\" holds a value of another type than the game stores"))
-      return false;
+    const std::string why = "\"" + key + "\" holds a value the game cannot read as what it stores there";
+    if (!KeepCopyAside(folder_, name, why)) return false;
     keptAside_[name] = current.doc;
     break;
   }
