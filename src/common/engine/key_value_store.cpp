@@ -205,10 +205,11 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     if (IsStaleTemporary(folder, entry)) stale.push_back(entry);
   }
   ::closedir(dir);
-  for (const std::string& entry : stale) {
-    if (::unlink((folder / entry).c_str()) == 0)
-      Log("key-value files: removed " + (folder / entry).string() + ", left by an interrupted write");
-  }
+  int removed = 0;
+  for (const std::string& entry : stale) removed += ::unlink((folder / entry).c_str()) == 0;
+  if (removed > 0)
+    Log("key-value files: removed " + std::to_string(removed) + " temporary file(s) in " + folder.string() +
+        " left by interrupted writes");
 }
 
 // Puts a copy of `file` aside as "<file>.corrupt-<n>" (n the first free number) before a write

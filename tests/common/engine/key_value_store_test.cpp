@@ -432,7 +432,8 @@ TEST_F(KeyValueStoreTest, OpeningTheFolderRemovesTemporariesOfKilledWrites) {
   }
   KeyValueStore store(folder_);
   for (const Row& row : rows) EXPECT_EQ(fs::exists(folder_ / row.name), !row.removed) << row.name;
-  EXPECT_EQ(log_.size(), 3u);
+  ASSERT_EQ(log_.size(), 1u);  // one line however many there were
+  EXPECT_NE(log_[0].find("removed 3 temporary"), std::string::npos) << log_[0];
 }
 
 TEST_F(KeyValueStoreTest, EveryCutAndByteFlipOfASettingsFileLoadsOrIsSetAside) {
