@@ -5,6 +5,7 @@
 // --data-dir: where settings and saves live (default $XDG_DATA_HOME/fernland).
 // --screenshot/--frames: runs N frames, saves the last one as a PNG and quits (for checks without
 // a person at the screen). F12 saves a screenshot into the data directory at any time.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -33,14 +34,31 @@ struct Arguments {
   int frames = 0;
 };
 
-bool Parse(int argc, char** argv, Arguments& out) {
+// False with `problem` naming what was wrong, so the usage line is not all a person gets.
+bool Parse(int argc, char** argv, Arguments& out, std::string& problem) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--data-dir" && hasValue) out.dataDir = argv[++i];
-    else if (arg == "--screenshot" && hasValue) out.screenshot = argv[++i];
-    else if (arg == "--frames" && hasValue) out.frames = std::atoi(argv[++i]);
-    else return false;
+    const bool takesValue = arg == "--data-dir" || arg == "--screenshot" || arg == "--frames";
+    if (!takesValue) {
+      problem = "unknown option '" + std::string(arg) + "'";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      problem = "option '" + std::string(arg) + "' needs a value";
+      return false;
+    }
+    const std::string_view value = argv[++i];
+    if (arg == "--data-dir") {
+      out.dataDir = std::string(value);
+    } else if (arg == "--screenshot") {
+      out.screenshot = std::string(value);
+    } else {
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.frames);
+      if (error != std::errc() || end != value.data() + value.size() || out.frames < 1) {
+        problem = "option '--frames' needs a whole number from 1 up, not '" + std::string(value) + "'";
+        return false;
+      }
+    }
   }
   if (out.dataDir.empty()) out.dataDir = fern::KeyValueStore::DefaultFolder();
   if (out.screenshot && out.frames <= 0) out.frames = 1;
@@ -58,8 +76,10 @@ std::filesystem::path ScreenshotName(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   Arguments args;
-  if (!Parse(argc, argv, args)) {
-    std::fprintf(stderr, "usage: fernland [--data-dir DIR] [--screenshot PATH --frames N]\n");
+  std::string problem;
+  if (!Parse(argc, argv, args, problem)) {
+    std::fprintf(stderr, "fernland: %s\nusage: fernland [--data-dir DIR] [--screenshot PATH --frames N]\n",
+                 problem.c_str());
     return 2;
   }
   std::error_code ec;

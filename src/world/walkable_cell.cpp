@@ -334,15 +334,17 @@ void WalkableCell::RefreshFruitBush() {
 
 // ---------------------------------------------------------------- timed routines
 
+// The fish waits run on real time, so the fish of a new or loaded map come up even while the game
+// clock stands still.
 Routine WalkableCell::StartFish() {
-  co_await WaitSeconds(engine().random().Range(0.0f, 2.8f));
+  co_await WaitRealSeconds(engine().random().Range(0.0f, 2.8f));
   fishMarker_->SetActive(true);
   HasFish = true;
   usefullValue = engine().random().RangeInclusive(250, 499);
 }
 
 Routine WalkableCell::StartFishFromLoad() {
-  co_await WaitSeconds(engine().random().Range(0.0f, 2.8f));
+  co_await WaitRealSeconds(engine().random().Range(0.0f, 2.8f));
   fishMarker_->SetActive(true);
   HasFish = true;
 }

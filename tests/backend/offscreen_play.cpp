@@ -23,11 +23,11 @@ namespace fern::testing {
 namespace {
 
 // Before any test opens SDL: headless by default, also when the binary runs outside ctest; a
-// caller's own choice stands.
+// caller's own choice stands (but for the renderer of a sanitizer build).
 const bool kOffscreenDrivers = [] {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("SDL_RENDER_DRIVER", "software", 0);
+  setenv("SDL_RENDER_DRIVER", "software", kSanitizerBuild ? 1 : 0);
   return true;
 }();
 

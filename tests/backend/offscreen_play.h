@@ -24,7 +24,25 @@
 #include "common/engine/key_value_store.h"
 #include "common/engine/ui/rect_transform.h"
 
+// A sanitizer build always draws with the software renderer, whatever the environment says: the
+// OpenGL driver leaks at exit and the leak report would fail every test that opened it.
+#if defined(__SANITIZE_ADDRESS__)
+#define FERN_TESTS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FERN_TESTS_SANITIZED 1
+#endif
+#endif
+
 namespace fern {
+namespace testing {
+#ifdef FERN_TESTS_SANITIZED
+inline constexpr bool kSanitizerBuild = true;
+#else
+inline constexpr bool kSanitizerBuild = false;
+#endif
+}  // namespace testing
+
 class GameManager;
 class MapGenerator;
 class SceneObject;

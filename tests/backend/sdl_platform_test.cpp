@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "backend/offscreen_play.h"
@@ -185,6 +187,18 @@ TEST_F(SdlFrameTest, FileSpritesFlipTurnAndTurnGrey) {
   Draw();
   EXPECT_RGB(Pixel(32, 56), 77, 77, 77, 3);
   EXPECT_RGB(Pixel(32, 8), 29, 29, 29, 3);
+}
+
+TEST_F(SdlFrameTest, APictureThatIsNotARegularFileDrawsNothingInsteadOfBlocking) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.png").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.svg").c_str(), 0600), 0);
+  std::ofstream(dir_ / "pipes.json") << R"({ "sprites": { "pipe": { "file": "pipe.png" },
+                                                          "pipe_svg": { "file": "pipe.svg" } } })";
+  ASSERT_TRUE(catalog_.Load(dir_ / "pipes.json"));
+  list_.items.push_back(World("pipe", {0, 0}, {2, 2}));
+  list_.items.push_back(World("pipe_svg", {0, 0}, {2, 2}));
+  Draw();
+  EXPECT_EQ(CountNonBackground(), 0);
 }
 
 TEST_F(SdlFrameTest, CameraFiltersTouchTheWorldButNotTheInterface) {
@@ -392,6 +406,14 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return done();
+}
+
+TEST(SdlPlatformRenderer, TestsDrawWithTheSoftwareRenderer) {
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (!testing::kSanitizerBuild && chosen && std::string_view(chosen) != "software")
+    GTEST_SKIP() << "the environment asks for the " << chosen << " renderer";
+  SdlPlatform platform(testing::OffscreenOptions(16, 16));
+  EXPECT_TRUE(platform.softwareRenderer());
 }
 
 TEST(SdlAudioTest, PlaysStopsAndLoopsOnTheDummyDriver) {

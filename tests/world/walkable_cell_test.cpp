@@ -452,6 +452,19 @@ TEST_F(CellTest, FishAppearAfterTheirWaitWithANewAmount) {
   EXPECT_EQ(loaded.usefullValue, 123);
 }
 
+TEST_F(CellTest, FishWaitRealTimeWhileTheGameClockStandsStill) {
+  world.engine().SetTimeScale(0);
+  WalkableCell& fresh = Fresh();
+  WalkableCell& loaded = world.Cell(901);
+  fresh.SetRiver();
+  loaded.SetRiver();
+  fresh.SetRiverFish();
+  loaded.SetFishFromLoad();
+  ASSERT_TRUE(world.game().RunUntil([&] { return fresh.HasFish && loaded.HasFish; }, 3 * 45 + 2));
+  EXPECT_TRUE(fresh.FishMarker().activeSelf());
+  EXPECT_TRUE(loaded.FishMarker().activeSelf());
+}
+
 TEST_F(CellTest, NoisePulseRisesFadesAndHides) {
   WalkableCell& cell = Fresh();
   cell.SetWasHeardFromNoise();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "common/engine/log.h"
 
@@ -301,18 +303,28 @@ CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerU
   SDL_Surface* surface = nullptr;
   std::string ext = info.file.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
-  if (ext == ".svg") {
+  // Only a regular file is opened: a pipe in a picture's place would block the frame for ever.
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(info.file, ec);
+  if (!regular) {
+    Log("render: cannot load \"" + key + "\": not a regular file");
+  } else if (ext == ".svg") {
     // Vector art is rasterised once at twice the catalog's pixel density, so zooming in stays sharp.
     if (SDL_RWops* rw = SDL_RWFromFile(key.c_str(), "rb")) {
-      const int w = std::max(1, static_cast<int>(info.size.x * pixelsPerUnit * 2));
-      const int h = std::max(1, static_cast<int>(info.size.y * pixelsPerUnit * 2));
+      // At most 4096 pixels a side (what every GPU takes as a texture), keeping the aspect.
+      constexpr double kMaxSide = 4096;
+      const double wd = std::max(1.0, static_cast<double>(info.size.x) * pixelsPerUnit * 2);
+      const double hd = std::max(1.0, static_cast<double>(info.size.y) * pixelsPerUnit * 2);
+      const double shrink = std::min(1.0, kMaxSide / std::max(wd, hd));
+      const int w = std::max(1, static_cast<int>(wd * shrink));
+      const int h = std::max(1, static_cast<int>(hd * shrink));
       surface = IMG_LoadSizedSVG_RW(rw, w, h);
       SDL_RWclose(rw);
     }
   } else {
     surface = IMG_Load(key.c_str());
   }
-  if (!surface) Log("render: cannot load \"" + key + "\": " + IMG_GetError());
+  if (!surface && regular) Log("render: cannot load \"" + key + "\": " + IMG_GetError());
   auto& slot = files_[key] = CachedTexture(renderer_, surface, true);
   return slot ? &slot : nullptr;
 }

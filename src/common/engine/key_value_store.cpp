@@ -1,16 +1,20 @@
 #include "common/engine/key_value_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -71,6 +75,23 @@ std::optional<std::string> ValueAs<std::string>(const json& doc, std::string_vie
   return it->get<std::string>();
 }
 
+// True when writing `now` under `key` loses something a person wrote: a value the game could not
+// read as the type it now writes there (a text or a fraction where a whole number goes, a number
+// out of range). Our own null (a non-finite float) loses nothing.
+bool Displaces(const json& doc, const std::string& key, const json& now) {
+  auto old = doc.find(key);
+  if (old == doc.end() || old->is_null()) return false;
+  switch (now.type()) {
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return !ValueAs<int>(doc, key);
+    case json::value_t::number_float:
+    case json::value_t::null: return !ValueAs<float>(doc, key);
+    case json::value_t::boolean: return !ValueAs<bool>(doc, key);
+    case json::value_t::string: return !ValueAs<std::string>(doc, key);
+    default: return true;
+  }
+}
+
 // A float goes into the file as the double nearest to its shortest decimal form, so the file reads
 // "0.67" rather than "0.6700000166893005", and reading it back gives the same float.
 json FloatValue(float value) {
@@ -99,6 +120,122 @@ std::int64_t ModifiedNs(const struct stat& st) {
 }
 
 std::string ErrorText(int err) { return std::strerror(err); }
+
+// Deeper than any file of ours: ours are flat objects of plain values. The bound is checked on the
+// text before it is parsed, because writing a deeply nested value back recurses once per level (at
+// 100,000 levels a write overflows the stack) and grows the file with the square of the depth.
+constexpr int kMaxNesting = 64;
+
+// A saved game on the largest map is a few megabytes. A file many times that size was not written
+// by us, and reading it (and rewriting it at every change) would stall the game for seconds.
+constexpr std::int64_t kMaxFileBytes = std::int64_t{64} << 20;
+
+// The deepest nesting of arrays and objects in a JSON text (strings skipped), or kMaxNesting + 1 as
+// soon as it goes past the limit.
+int Nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxNesting) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// A file-size limit (ulimit -f) would kill the game with SIGXFSZ in the middle of a write. Ignored,
+// the write fails with EFBIG like a full disk would, and the previous file stays. A handler someone
+// else installed is left alone.
+void IgnoreFileSizeSignal() {
+  static const bool done = [] {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigemptyset(&ignore.sa_mask);
+      ::sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+// A temporary file of ours is ".<plain name>.tmp-<pid>". One whose writer is gone (killed in the
+// middle of a write) or that is older than any write takes is left-over; a live writer's is kept.
+bool IsStaleTemporary(const std::filesystem::path& folder, const std::string& entry) {
+  constexpr std::string_view kMark = ".tmp-";
+  if (entry.size() < 2 || entry[0] != '.') return false;
+  const std::size_t mark = entry.rfind(kMark);
+  if (mark == std::string::npos || mark < 2) return false;
+  const std::string_view digits = std::string_view(entry).substr(mark + kMark.size());
+  if (digits.empty() || digits.size() > 10 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  if (!KeyValueStore::IsPlainName(std::string_view(entry).substr(1, mark - 1))) return false;
+  long long pid = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+
+  struct stat st {};
+  if (::lstat((folder / entry).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  constexpr std::int64_t kOldNs = 3600LL * 1'000'000'000;  // an hour: no write lasts that long
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  if (nowNs - ModifiedNs(st) > kOldNs) return true;
+  if (pid <= 0 || pid > INT_MAX) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes what writes killed half-way left in the folder, so such files do not pile up.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (IsStaleTemporary(folder, entry)) stale.push_back(entry);
+  }
+  ::closedir(dir);
+  int removed = 0;
+  for (const std::string& entry : stale) removed += ::unlink((folder / entry).c_str()) == 0;
+  if (removed > 0)
+    Log("key-value files: removed " + std::to_string(removed) + " temporary file(s) in " + folder.string() +
+        " left by interrupted writes");
+}
+
+// Puts a copy of `file` aside as "<file>.corrupt-<n>" (n the first free number) before a write
+// replaces something of it. A hard link costs no space and keeps the bytes exactly; a folder that
+// takes no links gets a copy.
+bool KeepCopyAside(const std::filesystem::path& folder, const std::string& file, const std::string& why) {
+  const std::filesystem::path path = folder / file;
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = file + ".corrupt-" + std::to_string(n);
+    const std::filesystem::path target = folder / aside;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
+    bool kept = ::link(path.c_str(), target.c_str()) == 0;
+    if (!kept && errno == EEXIST) continue;
+    if (!kept) kept = std::filesystem::copy_file(path, target, std::filesystem::copy_options::none, ec);
+    if (!kept) {
+      Log("key-value files: not changing " + path.string() + ": " + why +
+          ", and a copy could not be kept aside (" + (ec ? ec.message() : ErrorText(errno)) + ")");
+      return false;
+    }
+    Log("key-value files: " + path.string() + ": " + why + "; kept a copy as " + aside);
+    return true;
+  }
+  Log("key-value files: not changing " + path.string() + ": " + why + ", and no free name for a copy");
+  return false;
+}
 
 }  // namespace
 
@@ -138,7 +275,10 @@ bool KeyValueBatch::Commit() {
 
 // ---- KeyValueStore ----
 
-KeyValueStore::KeyValueStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+KeyValueStore::KeyValueStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+  IgnoreFileSizeSignal();
+  RemoveStaleTemporaries(folder_);
+}
 KeyValueStore::~KeyValueStore() = default;
 
 std::filesystem::path KeyValueStore::DefaultFolder() {
@@ -191,32 +331,60 @@ KeyValueStore::ReadResult KeyValueStore::Read(const std::string& file) const {
 
   if (auto it = memo_.find(file); it != memo_.end()) {
     const Memo& m = it->second;
-    if (m.doc && m.device == st.st_dev && m.inode == st.st_ino && m.size == st.st_size &&
-        m.modifiedNs == ModifiedNs(st))
-      return {ReadStatus::Ok, m.doc};
+    if (m.device == st.st_dev && m.inode == st.st_ino && m.size == st.st_size &&
+        m.modifiedNs == ModifiedNs(st)) {
+      if (m.doc) return {ReadStatus::Ok, m.doc};
+      // Damaged and still where it was (it could not be set aside): already said.
+      if (m.warnedUnreadable) return unreadable("");
+    }
   }
 
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) return unreadable(ErrorText(errno));
-
+  std::string text;
   std::string problem;
+  if (st.st_size > kMaxFileBytes) {
+    problem = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB, far more than any file of ours";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) return unreadable(ErrorText(errno));
+  }
+
   json parsed;
   try {
-    parsed = json::parse(text);
-    if (!parsed.is_object()) problem = "it does not hold a JSON object";
+    if (!problem.empty()) {
+      // Not read at all.
+    } else if (Nesting(text) > kMaxNesting) {
+      // Checked without building the values (the check itself does not recurse).
+      problem = json::accept(text) ? "it nests values deeper than " + std::to_string(kMaxNesting) + " levels"
+                                   : "it is not valid JSON";
+    } else {
+      parsed = json::parse(text);
+      if (!parsed.is_object()) problem = "it does not hold a JSON object";
+    }
   } catch (const json::parse_error& e) {
     problem = "it is not valid JSON (error at byte " + std::to_string(e.byte) + ")";
+  } catch (const json::exception& e) {
+    // A number no double holds (1e400) and the like.
+    problem = "it holds a value that cannot be read (" + std::string(e.what()) + ")";
   }
   if (!problem.empty()) {
-    memo_.erase(file);
     // Keep the damaged file for a person to look at, under a name no later damage reuses.
     for (int n = 1; n < 100000; ++n) {
       const std::string aside = file + ".corrupt-" + std::to_string(n);
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::symlink_status(folder_ / aside, ec))) continue;
-      if (std::rename(path.c_str(), (folder_ / aside).c_str()) != 0)
-        return unreadable(problem + ", and it could not be set aside: " + ErrorText(errno));
+      const bool refused = fault_ && fault_(WriteStep::SetAside);
+      if (refused || std::rename(path.c_str(), (folder_ / aside).c_str()) != 0) {
+        // Remember the file as it is, so later loads neither parse nor report it again.
+        Memo& m = memo_[file];
+        m.warnedUnreadable = false;  // new damage: worth one line
+        m.device = st.st_dev;
+        m.inode = st.st_ino;
+        m.size = st.st_size;
+        m.modifiedNs = ModifiedNs(st);
+        return unreadable(problem + ", and it could not be set aside: " + ErrorText(refused ? EROFS : errno));
+      }
+      memo_.erase(file);
       Log("key-value files: " + path.string() + " is damaged: " + problem + "; kept it as " + aside +
           " and starting afresh");
       return {ReadStatus::Ok, EmptyDoc()};
@@ -254,6 +422,8 @@ bool KeyValueStore::WriteAtomically(const std::string& file, std::shared_ptr<con
   // Invalid UTF-8 in a text (a damaged name) is replaced rather than failing the whole save.
   std::string text = doc->dump(2, ' ', false, json::error_handler_t::replace);
   text += '\n';
+  // Never write what the next read would refuse as too large.
+  if (static_cast<std::int64_t>(text.size()) > kMaxFileBytes) return fail("size", EFBIG);
 
   if (faulted(WriteStep::Create)) return fail("create", ENOSPC);
   fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -312,6 +482,23 @@ bool KeyValueStore::Modify(std::string_view file, const std::function<bool(json&
   }
   json next = *current.doc;
   if (!change(next)) return true;
+  // A value the game cannot read as what it writes there was put in by hand (or by another
+  // version): what the person wrote is kept in a copy before the write replaces it, as for a
+  // damaged file.
+  // One copy per edit: a value already in the copy last kept of this file is not copied again.
+  const std::shared_ptr<const json>& kept = keptAside_[name];
+  for (const auto& [key, old] : current.doc->items()) {
+    auto now = next.find(key);
+    if (now == next.end() || *now == old || !Displaces(*current.doc, key, *now)) continue;
+    if (kept) {
+      auto was = kept->find(key);
+      if (was != kept->end() && was->type() == old.type() && *was == old) continue;
+    }
+    const std::string why = "\"" + key + "\" holds a value the game cannot read as what it stores there";
+    if (!KeepCopyAside(folder_, name, why)) return false;
+    keptAside_[name] = current.doc;
+    break;
+  }
   return WriteAtomically(name, std::make_shared<const json>(std::move(next)));
 }
 

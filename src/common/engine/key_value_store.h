@@ -14,6 +14,20 @@
 // that exists but cannot be read is left alone, loads give defaults and writes to it are refused, so
 // nothing we cannot read is ever replaced. A value of another type than asked gives the default (an
 // integer is accepted where a float is asked; a non-finite float is stored as null).
+// Damage includes a number no double holds (1e400), values nested deeper than 64 levels (the file's
+// own object is the first) and a file larger than 64 MB (set aside unread). A damaged file that
+// cannot be set aside (a read-only folder) is reported once, not at every load.
+//
+// Values a person wrote: before a write replaces a value that does not read as the type written (a
+// text or a fraction where the game stores a whole number, a number out of range), a copy of the
+// whole file is kept aside under the same "<name>.corrupt-<n>" names, with one log line; when no
+// copy can be kept the write is refused. A whole number replaced by a float, and a null, lose
+// nothing and are not copied; one edit is copied once, however many writes replace its values.
+//
+// The folder: opening a store removes the temporary files of writes that were killed half-way
+// (their process is gone, or they are more than an hour old). A file-size limit (ulimit -f) makes
+// a write fail like a full disk instead of ending the game: the store ignores SIGXFSZ unless
+// something else handles it.
 //
 // Names: a file name is a plain name inside the folder ("settings.txt"); a name with a path separator
 // or ".." is refused with a log line (loads give the default, changes return false).
@@ -141,8 +155,9 @@ class KeyValueStore {
   static bool IsPlainName(std::string_view file);
 
   // Test seam: called before each step of every write; returning true makes that step fail as a
-  // full disk would (at Write, half the bytes reach the temporary file first).
-  enum class WriteStep { Create, Write, Sync, Rename };
+  // full disk would (at Write, half the bytes reach the temporary file first). SetAside is asked
+  // before a damaged file is renamed aside, and fails as a read-only folder would.
+  enum class WriteStep { Create, Write, Sync, Rename, SetAside };
   void SetWriteFaultForTesting(std::function<bool(WriteStep)> fault) { fault_ = std::move(fault); }
 
  private:
@@ -169,6 +184,8 @@ class KeyValueStore {
   std::filesystem::path folder_;
   std::function<bool(WriteStep)> fault_;
   mutable std::unordered_map<std::string, Memo> memo_;
+  // Of each file, the content last copied aside for a hand-written value, so one edit is copied once.
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> keptAside_;
 };
 
 }  // namespace fern

@@ -1,8 +1,13 @@
 #include "common/engine/sprite_catalog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -36,9 +41,64 @@ std::optional<Color> ParseColor(std::string_view text) {
   return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-std::optional<Vec2> ParsePair(const json& v) {
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
-  return Vec2(v[0].get<float>(), v[1].get<float>());
+// Far beyond any picture the game draws, and small enough that sizes times the pixel density stay
+// ordinary numbers of pixels: a number past them (1e39 would turn into an infinite float) is refused.
+constexpr double kMaxSize = 1000;           // world units a side
+constexpr double kMaxPivot = 100;           // a pivot may sit outside its picture, not far out
+constexpr double kMaxFramesPerSecond = 1000;
+constexpr double kMaxPixelsPerUnit = 1000;
+
+// A number within -limit..limit, as a float.
+std::optional<float> Bounded(const json& v, double limit) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > limit) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+// A number above 0 (also once it is a float: 1e-50 is not) and at most `limit`.
+std::optional<float> Positive(const json& v, double limit) {
+  const auto f = Bounded(v, limit);
+  if (!f || !(*f > 0)) return std::nullopt;
+  return f;
+}
+
+std::optional<Vec2> ParsePair(const json& v, double limit) {
+  if (!v.is_array() || v.size() != 2) return std::nullopt;
+  const auto x = Bounded(v[0], limit), y = Bounded(v[1], limit);
+  if (!x || !y) return std::nullopt;
+  return Vec2(*x, *y);
+}
+
+// The manifest's text. Opened without waiting, so a pipe or a device put in its place is refused
+// instead of blocking the loading for ever; only a regular file is read.
+std::optional<std::string> ReadManifest(const std::filesystem::path& manifest, std::string& why) {
+  const int fd = ::open(manifest.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      why = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 // Collects the problems of one file so the whole file costs one log line.
@@ -91,17 +151,18 @@ SpriteInfo ParseSprite(const std::string& name, const json& entry, const std::fi
       bad("\"color\" is not #RRGGBB or #RRGGBBAA");
   }
   if (auto it = entry.find("size"); it != entry.end()) {
-    auto size = ParsePair(*it);
+    auto size = ParsePair(*it, kMaxSize);
     if (size && size->x > 0 && size->y > 0)
       info.size = *size;
     else
-      bad("\"size\" is not two positive numbers");
+      bad("\"size\" is not two positive numbers up to " + std::to_string(static_cast<int>(kMaxSize)));
   }
   if (auto it = entry.find("pivot"); it != entry.end()) {
-    if (auto pivot = ParsePair(*it))
+    if (auto pivot = ParsePair(*it, kMaxPivot))
       info.pivot = *pivot;
     else
-      bad("\"pivot\" is not two numbers");
+      bad("\"pivot\" is not two numbers from -" + std::to_string(static_cast<int>(kMaxPivot)) + " to " +
+          std::to_string(static_cast<int>(kMaxPivot)));
   }
   return info;
 }
@@ -120,10 +181,10 @@ std::optional<SpriteClipInfo> ParseClip(const std::string& name, const json& ent
     clip.frames.push_back(Sprite::Named(f.get<std::string>()));
   }
   if (auto it = entry.find("fps"); it != entry.end()) {
-    if (it->is_number() && it->get<float>() > 0)
-      clip.framesPerSecond = it->get<float>();
+    if (auto fps = Positive(*it, kMaxFramesPerSecond))
+      clip.framesPerSecond = *fps;
     else
-      bad("\"fps\" is not a positive number");
+      bad("\"fps\" is not a positive number up to " + std::to_string(static_cast<int>(kMaxFramesPerSecond)));
   }
   if (auto it = entry.find("loop"); it != entry.end()) {
     if (it->is_boolean())
@@ -143,13 +204,13 @@ std::optional<SpriteClipInfo> ParseClip(const std::string& name, const json& ent
 }  // namespace
 
 bool SpriteCatalog::Load(const std::filesystem::path& manifest) {
-  std::ifstream in(manifest, std::ios::binary);
-  if (!in) {
-    Log("sprite catalog: cannot read " + manifest.string() + "; keeping the sprites already known");
+  std::string why;
+  const std::optional<std::string> text = ReadManifest(manifest, why);
+  if (!text) {
+    Log("sprite catalog: cannot read " + manifest.string() + " (" + why + "); keeping the sprites already known");
     return false;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
   const char* broken = nullptr;
   if (doc.is_discarded())
     broken = "not valid JSON";
@@ -159,9 +220,8 @@ bool SpriteCatalog::Load(const std::filesystem::path& manifest) {
     broken = "\"sprites\" is not an object";
   else if (doc.contains("clips") && !doc["clips"].is_object())
     broken = "\"clips\" is not an object";
-  else if (doc.contains("pixelsPerUnit") &&
-           !(doc["pixelsPerUnit"].is_number() && doc["pixelsPerUnit"].get<float>() > 0))
-    broken = "\"pixelsPerUnit\" is not a positive number";
+  else if (doc.contains("pixelsPerUnit") && !Positive(doc["pixelsPerUnit"], kMaxPixelsPerUnit))
+    broken = "\"pixelsPerUnit\" is not a positive number up to 1000";
   if (broken) {
     Log("sprite catalog: " + manifest.string() + " is " + broken + "; keeping the sprites already known");
     return false;
@@ -169,7 +229,7 @@ bool SpriteCatalog::Load(const std::filesystem::path& manifest) {
 
   const std::filesystem::path folder = manifest.parent_path();
   Problems problems;
-  if (doc.contains("pixelsPerUnit")) pixelsPerUnit_ = doc["pixelsPerUnit"].get<float>();
+  if (doc.contains("pixelsPerUnit")) pixelsPerUnit_ = *Positive(doc["pixelsPerUnit"], kMaxPixelsPerUnit);
   if (doc.contains("sprites")) {
     for (const auto& [name, entry] : doc["sprites"].items()) {
       if (name.empty() || !entry.is_object()) {

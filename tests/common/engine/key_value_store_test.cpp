@@ -1,10 +1,16 @@
 #include "common/engine/key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,11 +257,17 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesDefaultsIsSetAsideAndNextWriteStartsFr
 }
 
 TEST_F(KeyValueStoreTest, EveryKindOfDamageIsSetAside) {
-  const char* damages[] = {"", "not json", "[1, 2]", "42", "{\"a\": 1} trailing", "\xff\xfe{}",
-                           "{\"a\": \"\xc3\"}"};
+  const std::string damages[] = {"", "not json", "[1, 2]", "42", "{\"a\": 1} trailing", "\xff\xfe{}",
+                                 "{\"a\": \"\xc3\"}",
+                                 // Numbers no double holds.
+                                 R"({"musicFxVolume": 1e400})", R"({"cameraPosX": -1e400})",
+                                 R"({"uiScale": 0.5, "grayScale": 2e308})",
+                                 // Nested past the limit, and far past it.
+                                 "{\"k\": " + std::string(64, '[') + std::string(64, ']') + "}",
+                                 "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
   int n = 0;
-  for (const char* damage : damages) {
-    SCOPED_TRACE(damage);
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(damage.substr(0, 80));
     KeyValueStore store(folder_);
     WriteAll(folder_ / "settings.txt", damage);
     log_.clear();
@@ -263,6 +275,194 @@ TEST_F(KeyValueStoreTest, EveryKindOfDamageIsSetAside) {
     EXPECT_EQ(log_.size(), 1u);
     EXPECT_EQ(ReadAll(folder_ / ("settings.txt.corrupt-" + std::to_string(++n))), damage);
     EXPECT_TRUE(store.LoadBool("settings.txt", "isVSync", false));
+  }
+}
+
+TEST_F(KeyValueStoreTest, AFileFarLargerThanAnyOfOursIsSetAsideUnread) {
+  WriteAll(folder_ / "settings.txt", "{\"language\": 2}");
+  fs::resize_file(folder_ / "settings.txt", (64 << 20) + 1);  // sparse: costs no disk
+  KeyValueStore store(folder_);
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 7);
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("larger than 64 MB"), std::string::npos) << log_[0];
+  EXPECT_EQ(fs::file_size(folder_ / "settings.txt.corrupt-1"), (64u << 20) + 1);
+  EXPECT_TRUE(store.SaveInt("settings.txt", "language", 1));
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 1);
+  // Nor is such a file ever written.
+  const std::string before = ReadAll(folder_ / "settings.txt");
+  EXPECT_FALSE(store.SaveText("settings.txt", "junk", std::string((64 << 20) + 1, 'x')));
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt"), before);
+}
+
+TEST_F(KeyValueStoreTest, NestingWithinTheLimitAndBracketsInTextsLoad) {
+  // 64 levels, the file's own object the first of them.
+  WriteAll(folder_ / "saveslot1.txt", "{\"k\": " + std::string(63, '[') + std::string(63, ']') +
+                                          ", \"name\": \"[[[\\\"{{{" + std::string(200, '[') + "\", \"turnCounter\": 4}");
+  KeyValueStore store(folder_);
+  EXPECT_EQ(store.LoadInt("saveslot1.txt", "turnCounter", 0), 4);
+  EXPECT_EQ(store.LoadText("saveslot1.txt", "name", "").substr(0, 7), "[[[\"{{{");
+  EXPECT_TRUE(store.SaveInt("saveslot1.txt", "turnCounter", 5));
+  EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeSetAsideIsReportedOnce) {
+  const std::string damaged = "{\"language\": 2, \"uiScale\": 1e400}";
+  WriteAll(folder_ / "settings.txt", damaged);
+  KeyValueStore store(folder_);
+  // The rename aside fails as in a read-only folder.
+  store.SetWriteFaultForTesting([](KeyValueStore::WriteStep s) { return s == KeyValueStore::WriteStep::SetAside; });
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 7);
+  EXPECT_TRUE(store.FileExists("settings.txt"));
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("could not be set aside"), std::string::npos) << log_[0];
+  EXPECT_FALSE(store.SaveInt("settings.txt", "language", 1));  // never replaced
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt"), damaged);
+
+  // Mended by hand: read again.
+  WriteAll(folder_ / "settings.txt", "{\"language\": 3}");
+  EXPECT_EQ(store.LoadInt("settings.txt", "language", 7), 3);
+}
+
+TEST_F(KeyValueStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
+  const std::string written =
+      R"({"language": "three", "uiScale": 1, "showGrids": 1, "autoSave": 2.5, "grayScale": null, "o": [1], )"
+      R"("turnCounter": 5000000000, "musicFxVolume": 1e39})";
+  struct Row {
+    const char* what;
+    std::function<bool(KeyValueStore&)> write;
+    bool copied;
+  };
+  const Row rows[] = {
+      {"a text where a number goes", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "language", 1); }, true},
+      {"a number where a bool goes", [](KeyValueStore& s) { return s.SaveBool("settings.txt", "showGrids", true); }, true},
+      {"a fraction where a whole number goes",
+       [](KeyValueStore& s) { return s.SaveInt("settings.txt", "autoSave", 2); }, true},
+      {"a list, through a batch",
+       [](KeyValueStore& s) {
+         KeyValueBatch b = s.BeginBatch("settings.txt");
+         b.PutInt("o", 1);
+         return b.Commit();
+       }, true},
+      {"a number past an int", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "turnCounter", 3); }, true},
+      {"a number past a float", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "musicFxVolume", 0.5f); }, true},
+      {"a whole number where a float goes", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "uiScale", 0.5f); }, false},
+      {"a null (a non-finite float)", [](KeyValueStore& s) { return s.SaveFloat("settings.txt", "grayScale", 0.5f); }, false},
+      {"a key that was not there", [](KeyValueStore& s) { return s.SaveInt("settings.txt", "isVSync", 1); }, false},
+      {"a deleted key", [](KeyValueStore& s) { return s.DeleteKey("settings.txt", "language"); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteAll(folder_ / "settings.txt", written);
+    KeyValueStore store(folder_);
+    log_.clear();
+    EXPECT_TRUE(row.write(store));
+    EXPECT_EQ(fs::exists(folder_ / "settings.txt.corrupt-1"), row.copied);
+    EXPECT_EQ(log_.size(), row.copied ? 1u : 0u);
+    if (row.copied) {
+      EXPECT_EQ(ReadAll(folder_ / "settings.txt.corrupt-1"), written);
+    }
+    EXPECT_TRUE(row.write(store));  // the value is now of its kind: no second copy
+    EXPECT_FALSE(fs::exists(folder_ / "settings.txt.corrupt-2"));
+  }
+  // Hand-written values replaced one by one, as the game's start writes its settings: the first
+  // copy holds them all, so it is the only one.
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  WriteAll(folder_ / "settings.txt", written);
+  KeyValueStore store(folder_);
+  EXPECT_TRUE(store.SaveInt("settings.txt", "language", 1));
+  EXPECT_TRUE(store.SaveBool("settings.txt", "showGrids", true));
+  EXPECT_TRUE(store.SaveInt("settings.txt", "autoSave", 2));
+  EXPECT_EQ(ReadAll(folder_ / "settings.txt.corrupt-1"), written);
+  EXPECT_FALSE(fs::exists(folder_ / "settings.txt.corrupt-2"));
+}
+
+TEST_F(KeyValueStoreTest, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+  KeyValueStore store(folder_);
+  ASSERT_TRUE(store.SaveText("saveslot1.txt", "tile0", "1;2;3"));
+  const std::string before = ReadAll(folder_ / "saveslot1.txt");
+  // In a child process, since the limit would otherwise kill the whole test run.
+  EXPECT_EXIT(
+      {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        KeyValueStore limited(folder_);
+        const bool wrote = limited.SaveText("saveslot1.txt", "tile1", std::string(100000, 'x'));
+        const bool kept = ReadAll(folder_ / "saveslot1.txt") == before &&
+                          FolderEntries(folder_) == std::vector<std::string>{"saveslot1.txt"};
+        std::_Exit(!wrote && kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadAll(folder_ / "saveslot1.txt"), before);
+}
+
+TEST_F(KeyValueStoreTest, OpeningTheFolderRemovesTemporariesOfKilledWrites) {
+  // A process that has ended: its writes can never finish.
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+  struct Row {
+    std::string name;
+    bool removed;
+    bool old = false;  // written two hours ago
+  };
+  const Row rows[] = {
+      {".settings.txt.tmp-" + dead, true},
+      {".saveslot2.txt.tmp-" + dead, true},
+      {".saveslot1.txt.tmp-" + alive, false},  // a live writer's
+      {".saveslot3.txt.tmp-" + alive, true, true},
+      {".settings.txt.tmp-" + dead + "x", false},  // not one of ours
+      {"settings.txt.tmp-" + dead, false},
+      {".settings.txt.tmp-", false},
+      {"notes.txt", false},
+      {"saveslot1.txt.corrupt-1", false},
+  };
+  for (const Row& row : rows) {
+    WriteAll(folder_ / row.name, "partial");
+    if (row.old) {
+      const timeval times[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+      ::utimes((folder_ / row.name).c_str(), times);
+    }
+  }
+  KeyValueStore store(folder_);
+  for (const Row& row : rows) EXPECT_EQ(fs::exists(folder_ / row.name), !row.removed) << row.name;
+  ASSERT_EQ(log_.size(), 1u);  // one line however many there were
+  EXPECT_NE(log_[0].find("removed 3 temporary"), std::string::npos) << log_[0];
+}
+
+TEST_F(KeyValueStoreTest, EveryCutAndByteFlipOfASettingsFileLoadsOrIsSetAside) {
+  const std::string good =
+      R"({"language": 3, "uiScale": 0.67, "grayScale": 3.4e38, "big": 18446744073709551615, )"
+      R"("showGrids": true, "name": "F\u00fcrn \"clan\" [{", "list": [1, {"a": [null]}], "neg": -2147483648})";
+  std::vector<std::string> damaged;
+  for (std::size_t cut = 0; cut < good.size(); ++cut) damaged.push_back(good.substr(0, cut));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (char c : {'[', '"', '\\', '9', 'e', '\xff', '\0'}) {
+      std::string flipped = good;
+      flipped[at] = c;
+      damaged.push_back(flipped);
+    }
+  KeyValueStore store(folder_);
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    WriteAll(folder_ / "settings.txt", text);
+    store.Cache("settings.txt").LoadInt("language", 0);
+    if (fs::exists(folder_ / "settings.txt.corrupt-1")) {
+      EXPECT_FALSE(store.FileExists("settings.txt"));
+      fs::remove(folder_ / "settings.txt.corrupt-1");
+      continue;
+    }
+    // It loaded: a write keeps what it read (deep values included) and reads back.
+    ASSERT_TRUE(store.SaveInt("settings.txt", "autoSave", 4));
+    ASSERT_EQ(store.LoadInt("settings.txt", "autoSave", 0), 4);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
   }
 }
 

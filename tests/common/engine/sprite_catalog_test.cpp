@@ -1,6 +1,7 @@
 #include "common/engine/sprite_catalog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/engine/sorting_layer.h"
 #include "common/engine/test_folder.h"
@@ -78,7 +79,10 @@ TEST_F(SpriteCatalogTest, BrokenFileKeepsWhatItHad) {
   SpriteCatalog catalog;
   ASSERT_TRUE(catalog.Load(folder_ / "good.json"));
   const char* broken[] = {"{\"sprites\": {", "[]", R"({"sprites": []})", R"({"pixelsPerUnit": 0})",
-                          R"({"clips": 3})"};
+                          R"({"clips": 3})",
+                          // Numbers past a float or past any sane density, and one no double holds.
+                          R"({"pixelsPerUnit": 1e39})", R"({"pixelsPerUnit": 1e-50})",
+                          R"({"pixelsPerUnit": 5000})", R"({"pixelsPerUnit": 1e400})"};
   for (const char* text : broken) {
     SCOPED_TRACE(text);
     WriteFile(folder_ / "broken.json", text);
@@ -120,6 +124,46 @@ TEST_F(SpriteCatalogTest, BadFieldsTakeTheirDefaultAndAreReportedInOneLine) {
   EXPECT_EQ(catalog.Find(Sprite::Named("f_entry")), nullptr);
   EXPECT_EQ(catalog.FindClip("f_empty"), nullptr);
   EXPECT_EQ(catalog.FindClip("f_badframe"), nullptr);
+}
+
+TEST_F(SpriteCatalogTest, OutOfRangeNumbersTakeTheirDefault) {
+  WriteFile(folder_ / "manifest.json", R"({"sprites": {
+      "r_huge":  { "size": [1e39, 1] },
+      "r_far":   { "size": [2, 5000] },
+      "r_tiny":  { "size": [1e-50, 1] },
+      "r_pivot": { "pivot": [-1e39, 0.5] },
+      "r_ok":    { "size": [240, 0.2], "pivot": [-2, 1.5] }
+    },
+    "clips": { "r_fast": { "frames": ["r_ok"], "fps": 1e39 },
+               "r_slow": { "frames": ["r_ok"], "fps": 1e-50 } }})");
+  SpriteCatalog catalog;
+  LogCapture log;
+  EXPECT_TRUE(catalog.Load(folder_ / "manifest.json"));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("6 problem"), std::string::npos) << log.lines[0];
+  for (const char* name : {"r_huge", "r_far", "r_tiny"})
+    EXPECT_EQ(catalog.SizeOf(Sprite::Named(name)), Vec2(1, 1)) << name;
+  EXPECT_EQ(catalog.Find(Sprite::Named("r_pivot"))->pivot, Vec2(0.5f, 0.5f));
+  EXPECT_EQ(catalog.SizeOf(Sprite::Named("r_ok")), Vec2(240, 0.2f));
+  EXPECT_EQ(catalog.Find(Sprite::Named("r_ok"))->pivot, Vec2(-2, 1.5f));
+  for (const char* name : {"r_fast", "r_slow"}) {
+    ASSERT_TRUE(catalog.FindClip(name)) << name;
+    EXPECT_EQ(catalog.FindClip(name)->framesPerSecond, 12) << name;
+  }
+}
+
+TEST_F(SpriteCatalogTest, AManifestThatIsNotARegularFileIsRefusedAtOnce) {
+  // A pipe would block a plain open until something writes to it; a folder reads as nothing.
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);
+  std::filesystem::create_directories(folder_ / "folder.json");
+  for (const char* name : {"pipe.json", "folder.json"}) {
+    SCOPED_TRACE(name);
+    SpriteCatalog catalog;
+    LogCapture log;
+    EXPECT_FALSE(catalog.Load(folder_ / name));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+  }
 }
 
 TEST_F(SpriteCatalogTest, ALaterManifestAddsAndReplaces) {
