@@ -43,7 +43,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 // Far beyond any picture the game draws, and small enough that sizes times the pixel density stay
 // ordinary numbers of pixels: a number past them (1e39 would turn into an infinite float) is refused.
-constexpr double kMaxSize = 1000;           // world units a side
+constexpr double kMaxSize = 4096;           // world units a side (a full-screen backdrop is 1600)
 constexpr double kMaxPivot = 100;           // a pivot may sit outside its picture, not far out
 constexpr double kMaxFramesPerSecond = 1000;
 constexpr double kMaxPixelsPerUnit = 1000;

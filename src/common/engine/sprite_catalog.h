@@ -17,7 +17,7 @@
 //
 // Loading a second manifest adds to what is there (a name given again is replaced). A broken entry
 // or field is skipped or takes its default; all problems of one file are reported in one log line.
-// Numbers are bounded: sizes above 0 up to 1000 units, pivots within -100..100, "fps" and
+// Numbers are bounded: sizes above 0 up to 4096 units, pivots within -100..100, "fps" and
 // "pixelsPerUnit" above 0 up to 1000; a number past its bound is a broken field (a broken
 // "pixelsPerUnit" a broken file). Only a regular file is read: a pipe or a folder in the manifest's
 // place is refused at once.
