@@ -26,6 +26,10 @@
 namespace fern {
 namespace {
 
+// The benched zooms (orthographic sizes): the whole map, the widest the player can reach (the
+// camera's maxZoom) and the starting one.
+constexpr float kWholeMap = 3300, kWidestZoom = 800, kStartingZoom = 450;
+
 // The game as the executable sets it up, on the largest map, past the opening fade, with neither
 // frame cap nor vertical sync, so a frame costs only its work.
 struct LargeGame {
@@ -64,6 +68,14 @@ struct LargeGame {
     engine->screen().vSync = false;  // else the software renderer waits for a simulated refresh
     engine->RunFrames(150);  // the world is built in the first frame; the fade is over by now
     if (auto* camera = engine->FindComponentWithTag<CameraRTS>("MainCamera")) target = camera->target;
+    // FERN_FRAME_SHOTS=DIR saves the frame at each benched zoom as DIR/frame_SIZE.png first, so a
+    // change to the drawing can be checked by eye against the picture before it.
+    if (const char* dir = std::getenv("FERN_FRAME_SHOTS"))
+      for (const float size : {kWholeMap, kWidestZoom, kStartingZoom}) {
+        View(size);
+        platform->RequestScreenshot(std::filesystem::path(dir) / ("frame_" + std::to_string(static_cast<int>(size)) + ".png"));
+        engine->RunFrame();
+      }
   }
   ~LargeGame() {
     engine.reset();
@@ -96,21 +108,21 @@ void Frames(benchmark::State& state, float size) {
 }
 
 // The whole map in view: the hexagon of side 37 is 73 cells wide and 55 rows high.
-void BM_FrameLargeMapWhole(benchmark::State& state) { Frames(state, 3300); }
+void BM_FrameLargeMapWhole(benchmark::State& state) { Frames(state, kWholeMap); }
 BENCHMARK(BM_FrameLargeMapWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The widest zoom the player can reach (the camera's maxZoom), and the starting zoom.
-void BM_FrameLargeMapWidestZoom(benchmark::State& state) { Frames(state, 800); }
+void BM_FrameLargeMapWidestZoom(benchmark::State& state) { Frames(state, kWidestZoom); }
 BENCHMARK(BM_FrameLargeMapWidestZoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_FrameLargeMapStartingZoom(benchmark::State& state) { Frames(state, 450); }
+void BM_FrameLargeMapStartingZoom(benchmark::State& state) { Frames(state, kStartingZoom); }
 BENCHMARK(BM_FrameLargeMapStartingZoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same frame in parts: the world's draw list alone (the walk over every object, the cull and
 // the sort), and drawing and presenting a ready list alone.
 void BM_FrameLargeMapWholeDrawListOnly(benchmark::State& state) {
   LargeGame& game = Game();
-  game.View(3300);
+  game.View(kWholeMap);
   DrawList list;
   for (auto _ : state) {
     list.Clear();
@@ -120,16 +132,21 @@ void BM_FrameLargeMapWholeDrawListOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLargeMapWholeDrawListOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_FrameLargeMapWholeRenderOnly(benchmark::State& state) {
+void RenderOnly(benchmark::State& state, float size) {
   LargeGame& game = Game();
-  game.View(3300);
+  game.View(size);
   const DrawList list = game.engine->lastDrawList();
   for (auto _ : state) {
     game.platform->DrawFrame(game.engine->camera(), game.engine->sprites(), list);
     game.platform->Present();
   }
 }
+void BM_FrameLargeMapWholeRenderOnly(benchmark::State& state) { RenderOnly(state, kWholeMap); }
 BENCHMARK(BM_FrameLargeMapWholeRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_FrameLargeMapWidestZoomRenderOnly(benchmark::State& state) { RenderOnly(state, kWidestZoom); }
+BENCHMARK(BM_FrameLargeMapWidestZoomRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_FrameLargeMapStartingZoomRenderOnly(benchmark::State& state) { RenderOnly(state, kStartingZoom); }
+BENCHMARK(BM_FrameLargeMapStartingZoomRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace fern
