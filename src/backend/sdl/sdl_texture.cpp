@@ -76,10 +76,20 @@ SDL_Surface* CachedTexture::GreySurface() {
 }
 
 SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame) {
+  Scaled* s = FindOrMakeScaled(renderer, w, h, grey, frame);
+  return s ? s->texture : nullptr;
+}
+
+const std::vector<RowSpan>* CachedTexture::scaledRows(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame) {
+  Scaled* s = FindOrMakeScaled(renderer, w, h, grey, frame);
+  return s ? &s->rows : nullptr;
+}
+
+CachedTexture::Scaled* CachedTexture::FindOrMakeScaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame) {
   for (Scaled& s : scaled_)
     if (s.w == w && s.h == h && s.grey == grey) {
       s.lastUsed = frame;
-      return s.texture;
+      return &s;
     }
   if (!surface_ || w <= 0 || h <= 0) return nullptr;
   SDL_Surface* from = grey ? GreySurface() : surface_;
@@ -87,16 +97,24 @@ SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, int w, int h, bool gr
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
+  std::vector<RowSpan> rows;
   if (argb && to) {
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(argb, nullptr, to, nullptr) == 0) texture = SDL_CreateTextureFromSurface(renderer, to);
+    if (SDL_SoftStretchLinear(argb, nullptr, to, nullptr) == 0) {
+      texture = SDL_CreateTextureFromSurface(renderer, to);
+      // The copy is drawn pixel for pixel, so its own alpha says what it hides.
+      if (texture && SDL_LockSurface(to) == 0) {
+        rows = RowSpansOf(to->pixels, to->w, to->h, to->pitch);
+        SDL_UnlockSurface(to);
+      }
+    }
   }
   if (argb) SDL_FreeSurface(argb);
   if (to) SDL_FreeSurface(to);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({w, h, grey, texture, frame});
-  return texture;
+  scaled_.push_back({w, h, grey, texture, frame, std::move(rows)});
+  return &scaled_.back();
 }
 
 void CachedTexture::DropScaledBefore(unsigned oldestKept) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/sdl/sdl_cover.h"
 #include "common/engine/math.h"
 
 namespace fern::sdl {
@@ -49,6 +50,9 @@ class CachedTexture {
   // otherwise stretches a translucent picture into a fresh surface on every draw, which is most
   // of a frame when big clouds cover the screen. `frame` marks the copy as used.
   SDL_Texture* scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame);
+  // The rows of that copy (its opaque runs and visible spans, see CoverMask), made with it; nullptr
+  // when there is no copy.
+  const std::vector<RowSpan>* scaledRows(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame);
   // Frees the stretched copies not used since `oldestKept` (a zoom leaves its old sizes behind).
   void DropScaledBefore(unsigned oldestKept);
 
@@ -58,7 +62,9 @@ class CachedTexture {
     bool grey;
     SDL_Texture* texture;
     unsigned lastUsed;
+    std::vector<RowSpan> rows;
   };
+  Scaled* FindOrMakeScaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame);
   void Reset();
   SDL_Surface* GreySurface();
   std::vector<Scaled> scaled_;

@@ -1,0 +1,90 @@
+// SdlRenderer's cover pass: before drawing, the world items are walked from the last one back,
+// so each learns what the opaque pictures above it hide (see CoverMask). A stretched copy knows
+// its rows exactly, so it is both cut to its part in view and, when drawn fully opaque, marks what
+// it hides; anything else is left out only when its whole box is hidden.
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/sdl_renderer.h"
+
+namespace fern::sdl {
+namespace {
+
+// Shapes and rasterised edges may reach past their box by a pixel; this keeps the test safe.
+constexpr float kEdge = 2;
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Uint8 AlphaByte(float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255.f + 0.5f); }
+
+}  // namespace
+
+void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu,
+                            const Tone& tone) {
+  shown_.assign(list.items.size(), Shown{});
+  coverStats_ = {};
+  if (!coverPass_) return;
+  cover_.Reset(width_, height_);
+  // An item whose box (turned about its centre when it is turned) is wholly hidden.
+  auto boxHidden = [&](float cx, float cy, float w, float h, float rotation) {
+    float hx = 0.5f * std::fabs(w), hy = 0.5f * std::fabs(h);
+    if (rotation != 0) hx = hy = hx + hy;
+    return cover_.Covered(static_cast<int>(std::floor(cx - hx - kEdge)), static_cast<int>(std::floor(cy - hy - kEdge)),
+                          static_cast<int>(std::ceil(cx + hx + kEdge)), static_cast<int>(std::ceil(cy + hy + kEdge)));
+  };
+
+  for (std::size_t i = list.items.size(); i-- > 0;) {
+    const fern::DrawItem& source = list.items[i];
+    if (source.screenSpace || source.kind == DrawKind::Text) continue;  // a text's extent is its own
+    const fern::DrawItem item = Placed(source, view, ppu);
+    const float fill = std::clamp(item.fillAmount, 0.f, 1.f);
+    if (OffScreen(item) || fill <= 0) continue;
+    Shown& shown = shown_[i];
+    const Box box{item.center.x, item.center.y, item.size.x, item.size.y};
+    if (!item.sprite) {
+      if (item.kind == DrawKind::Rect) shown.hidden = boxHidden(box.cx, box.cy, box.w, box.h, item.rotationDegrees);
+      coverStats_.hidden += shown.hidden;
+      continue;
+    }
+    const SpriteInfo* info = catalog.Find(item.sprite);
+    if (!info) continue;
+    const Color color = Multiply(item.color, info->color);
+    if (info->source == SpriteInfo::Source::Shape) {
+      shown.hidden = boxHidden(box.cx, box.cy, box.w, box.h, item.rotationDegrees);
+      coverStats_.hidden += shown.hidden;
+      continue;
+    }
+    bool keepAspect = false;
+    CachedTexture* texture = TextureOf(item, *info, catalog, keepAspect);
+    if (!texture || !*texture || color.a <= 0) continue;
+    const SDL_FRect dst = CopyRect(*texture, box, keepAspect);
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const std::vector<RowSpan>* rows = nullptr;
+    if (Prestretched(*texture, dst, item) && w > 0 && h > 0) {
+      // The copy DrawTexture draws first: the grey one only when the filter is full.
+      const bool greyOnly = tone.grey >= 1 && texture->grey(renderer_) != nullptr;
+      rows = texture->scaledRows(renderer_, w, h, greyOnly, frame_);
+    }
+    if (!rows) {
+      shown.hidden = boxHidden(dst.x + 0.5f * dst.w, dst.y + 0.5f * dst.h, dst.w, dst.h, item.rotationDegrees);
+      coverStats_.hidden += shown.hidden;
+      continue;
+    }
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);  // where the renderer puts it
+    PixelRect part;
+    if (!cover_.Uncovered(x, y, *rows, part)) {
+      shown.hidden = true;
+      ++coverStats_.hidden;
+      continue;
+    }
+    if (part.x > 0 || part.y > 0 || part.w < w || part.h < h) {
+      shown.part = true;
+      shown.rect = part;
+      ++coverStats_.cut;
+    }
+    // The grey copy over the picture keeps it opaque where it was.
+    if (item.clip.w <= 0 && fill >= 1 && AlphaByte(color.a) == 255) cover_.Mark(x, y, *rows);
+  }
+}
+
+}  // namespace fern::sdl
