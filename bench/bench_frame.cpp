@@ -49,6 +49,8 @@ struct LargeGame {
     options.vSync = false;
     options.resizable = false;
     platform = std::make_unique<SdlPlatform>(options);
+    // FERN_FRAME_NO_COVER=1 draws every item in full, for the figures without the cover pass.
+    if (std::getenv("FERN_FRAME_NO_COVER") != nullptr) platform->frameRenderer().SetCoverPass(false);
     EngineConfig config;
     config.seed = 11;
     config.fixedFrameSeconds = 1.0 / 45;
@@ -105,6 +107,7 @@ void Frames(benchmark::State& state, float size) {
   const auto stats = game.world->lastStats();
   state.counters["drawn"] = static_cast<double>(stats.drawn);
   state.counters["culled"] = static_cast<double>(stats.culled);
+  state.counters["hidden"] = game.platform->frameRenderer().lastCoverStats().hidden;
 }
 
 // The whole map in view: the hexagon of side 37 is 73 cells wide and 55 rows high.

@@ -10,13 +10,18 @@ namespace {
 
 constexpr int kWordBits = 64;
 
-// The bits [a, b) of word w (a, b in frame pixels, the word holding [64 w, 64 w + 64)).
-std::uint64_t WordRange(int w, int a, int b) {
-  const int lo = std::max(a - w * kWordBits, 0), hi = std::min(b - w * kWordBits, kWordBits);
-  if (lo >= hi) return 0;
-  const std::uint64_t upTo = hi == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1;
-  return upTo & ~((std::uint64_t{1} << lo) - 1);
-}
+// The words a half-open pixel range [a, b) touches (a < b), with the masks of its first and last.
+struct Words {
+  int first, last;
+  std::uint64_t firstMask, lastMask;  // equal to each other's intersection when first == last
+  Words(int a, int b)
+      : first(a / kWordBits), last((b - 1) / kWordBits),
+        firstMask(~std::uint64_t{0} << (a % kWordBits)),
+        lastMask(~std::uint64_t{0} >> (kWordBits - 1 - (b - 1) % kWordBits)) {
+    if (first == last) firstMask = lastMask = firstMask & lastMask;
+  }
+  std::uint64_t Mask(int w) const { return w == first ? firstMask : w == last ? lastMask : ~std::uint64_t{0}; }
+};
 
 }  // namespace
 
@@ -58,8 +63,9 @@ void CoverMask::Reset(int width, int height) {
 
 bool CoverMask::RowFull(int y, int a, int b) const {
   const std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
-  for (int w = a / kWordBits; w * kWordBits < b; ++w) {
-    const std::uint64_t want = WordRange(w, a, b);
+  const Words words(a, b);
+  for (int w = words.first; w <= words.last; ++w) {
+    const std::uint64_t want = words.Mask(w);
     if ((row[w] & want) != want) return false;
   }
   return true;
@@ -67,15 +73,17 @@ bool CoverMask::RowFull(int y, int a, int b) const {
 
 int CoverMask::FirstClear(int y, int a, int b) const {
   const std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
-  for (int w = a / kWordBits; w * kWordBits < b; ++w)
-    if (const std::uint64_t clear = ~row[w] & WordRange(w, a, b)) return w * kWordBits + std::countr_zero(clear);
+  const Words words(a, b);
+  for (int w = words.first; w <= words.last; ++w)
+    if (const std::uint64_t clear = ~row[w] & words.Mask(w)) return w * kWordBits + std::countr_zero(clear);
   return b;
 }
 
 int CoverMask::LastClear(int y, int a, int b) const {
   const std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
-  for (int w = (b - 1) / kWordBits; w >= 0 && (w + 1) * kWordBits > a; --w)
-    if (const std::uint64_t clear = ~row[w] & WordRange(w, a, b))
+  const Words words(a, b);
+  for (int w = words.last; w >= words.first; --w)
+    if (const std::uint64_t clear = ~row[w] & words.Mask(w))
       return w * kWordBits + kWordBits - 1 - std::countl_zero(clear);
   return a - 1;
 }
@@ -95,7 +103,8 @@ void CoverMask::Mark(int x, int y, const std::vector<RowSpan>& rows) {
     const int a = std::max(x + rows[r].solidBegin, 0), b = std::min(x + rows[r].solidEnd, width_);
     if (a >= b) continue;
     std::uint64_t* row = &bits_[static_cast<std::size_t>(fy) * static_cast<std::size_t>(words_)];
-    for (int w = a / kWordBits; w * kWordBits < b; ++w) row[w] |= WordRange(w, a, b);
+    const Words words(a, b);
+    for (int w = words.first; w <= words.last; ++w) row[w] |= words.Mask(w);
   }
 }
 
