@@ -22,6 +22,7 @@
 #include "frontend/new_game_settings.h"
 #include "interface/camera_rts.h"
 #include "world/map_generator.h"
+#include "world/walkable_cell.h"
 
 namespace fern {
 namespace {
@@ -150,6 +151,19 @@ void BM_FrameLargeMapWidestZoomRenderOnly(benchmark::State& state) { RenderOnly(
 BENCHMARK(BM_FrameLargeMapWidestZoomRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 void BM_FrameLargeMapStartingZoomRenderOnly(benchmark::State& state) { RenderOnly(state, kStartingZoom); }
 BENCHMARK(BM_FrameLargeMapStartingZoomRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Late in a game: the whole map explored (every cloud lifted, as the reveal-all command does), so
+// the widest zoom shows trees and ground everywhere, most of it in the out-of-sight tint. Last, as
+// it lifts the fog for good.
+void BM_FrameLargeMapWidestZoomExplored(benchmark::State& state) {
+  LargeGame& game = Game();
+  if (auto* generator = game.engine->FindComponentWithTag<MapGenerator>("generator"); generator && generator->root)
+    for (std::size_t i = 0; i < generator->root->childCount(); ++i)
+      if (auto* cell = generator->root->child(i).GetComponent<WalkableCell>(); cell && cell->fogHex)
+        cell->fogHex->SetActive(false);
+  Frames(state, kWidestZoom);
+}
+BENCHMARK(BM_FrameLargeMapWidestZoomExplored)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace fern

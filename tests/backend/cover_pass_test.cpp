@@ -103,8 +103,9 @@ std::string Differences(SdlPlatform& platform, const Camera& camera, const Sprit
   return count == 0 ? std::string() : std::to_string(count) + " pixels" + first;
 }
 
-// A patch of the map under fog: ground hexes, trees on them and clouds over all, some clouds
-// fading, one turned and one mirrored, seen at the game's zooms from off-grid camera positions
+// A patch of the map under fog: ground hexes (on some cells a second layer of ground over the
+// first), trees on them, some mirrored, and clouds over all, some clouds fading, one turned and
+// one mirrored, seen at the game's zooms from off-grid camera positions
 // (so copies land on negative, fractional positions) and under the grey filter.
 TEST(CoverPass, FogOverTreesLooksTheSameWithAndWithoutIt) {
   constexpr int kWidth = 320, kHeight = 240;
@@ -112,7 +113,7 @@ TEST(CoverPass, FogOverTreesLooksTheSameWithAndWithoutIt) {
   SpriteCatalog catalog;
   catalog.Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
 
-  DrawList ground, trees, fog;
+  DrawList ground, layers, trees, fog;
   auto item = [&](DrawList& into, const char* name, Vec2 at, Color color) {
     DrawItem d;
     d.sprite = Sprite::Named(name);
@@ -127,7 +128,8 @@ TEST(CoverPass, FogOverTreesLooksTheSameWithAndWithoutIt) {
     for (int col = -5; col <= 5; ++col, ++n) {
       const Vec2 at{col * 100.f + (row % 2 != 0 ? 50.f : 0.f), row * 86.6f};
       item(ground, "cellGround", at, Color::White());
-      item(trees, n % 3 == 0 ? "tree_1" : "tree_0", {at.x - 10, at.y + 30}, Color{0.6f, 0.6f, 0.7f, 1});
+      if (n % 2 == 0) item(layers, "ground_0", at, Color::White());
+      item(trees, n % 3 == 0 ? "tree_1" : "tree_0", {at.x - 10, at.y + 30}, Color{0.6f, 0.6f, 0.7f, 1})->flipX = n % 5 < 2;
       DrawItem* cloud = item(fog, ("fog_" + std::to_string(n % 4)).c_str(), {at.x, at.y + 10},
                              Color{1, 1, 1, n % 7 == 3 ? 0.5f : 1.f});  // every seventh is fading
       if (n == 40) cloud->rotationDegrees = 20;
@@ -135,7 +137,7 @@ TEST(CoverPass, FogOverTreesLooksTheSameWithAndWithoutIt) {
       if (n == 42) cloud->size = cloud->size * 1.1f;  // a swelling one
     }
   DrawList list;
-  for (const DrawList* part : {&ground, &trees, &fog}) list.items.insert(list.items.end(), part->items.begin(), part->items.end());
+  for (const DrawList* part : {&ground, &layers, &trees, &fog}) list.items.insert(list.items.end(), part->items.begin(), part->items.end());
 
   sdl::SdlRenderer::CoverStats total;
   for (const float size : {800.f, 450.f, 200.f})
@@ -153,6 +155,48 @@ TEST(CoverPass, FogOverTreesLooksTheSameWithAndWithoutIt) {
       }
   EXPECT_GT(total.hidden, 0);
   EXPECT_GT(total.cut, 0);
+}
+
+// Stretched copies are mirrored and tinted once, where SDL would mirror and modulate each draw: a
+// mirrored cloud is the plain one read backwards, and a tinted one has the plain one's colours
+// times the tint where it is opaque.
+TEST(CoverPass, MirroredAndTintedCopiesMatchThePlainPicture) {
+  constexpr int kSize = 200;
+  SdlPlatform platform(testing::OffscreenOptions(kSize, kSize));
+  SpriteCatalog catalog;
+  catalog.Load(std::filesystem::path(FERN_CONTENT_DIR) / "art" / "manifest.json");
+  Camera camera;
+  camera.orthographicSize = kSize / 2.f;  // one pixel a unit: the 128 x 140 cloud lands on (36, 30)
+  camera.position = {0, 0, -10};
+  auto shot = [&](bool flipX, bool flipY, Color color) {
+    DrawList list;
+    DrawItem cloud;
+    cloud.sprite = Sprite::Named("fog_0");
+    cloud.size = catalog.Find(cloud.sprite)->size;
+    cloud.flipX = flipX;
+    cloud.flipY = flipY;
+    cloud.color = color;
+    list.items.push_back(cloud);
+    platform.DrawFrame(camera, catalog, list);
+    return Pixels(platform, kSize, kSize);
+  };
+  const std::vector<Uint32> plain = shot(false, false, Color::White());
+  const std::vector<Uint32> mirroredX = shot(true, false, Color::White());
+  const std::vector<Uint32> mirroredY = shot(false, true, Color::White());
+  int differ = 0;
+  for (int y = 0; y < 140; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const Uint32 p = plain[(30 + y) * kSize + 36 + x];
+      differ += mirroredX[(30 + y) * kSize + 36 + 127 - x] != p;
+      differ += mirroredY[(30 + 139 - y) * kSize + 36 + x] != p;
+    }
+  EXPECT_EQ(differ, 0);
+
+  const std::vector<Uint32> tinted = shot(false, false, Color{0.5f, 0.25f, 1, 1});
+  const Uint32 p = plain[100 * kSize + 100], t = tinted[100 * kSize + 100];  // inside the cloud
+  EXPECT_EQ((t >> 16) & 0xFF, ((p >> 16) & 0xFF) * 128 / 255);
+  EXPECT_EQ((t >> 8) & 0xFF, ((p >> 8) & 0xFF) * 64 / 255);
+  EXPECT_EQ(t & 0xFF, p & 0xFF);
 }
 
 // The real play scene, fog, camp and groups, at the widest zoom and the starting one.

@@ -166,6 +166,14 @@ void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& cata
   if (CachedTexture* t = TextureOf(item, *info, catalog, keepAspect)) DrawTexture(*t, box, item, color, tone, keepAspect);
 }
 
+SdlRenderer::HexCorners SdlRenderer::SnapHex(const Box& box) {
+  auto snap = [](float v, float lean) { return std::floor(v + lean + 0.5f); };
+  const float hw = box.w, hh = box.h;
+  return {snap(box.cx - 0.5f * hw, -0.25f), snap(box.cx + 0.5f * hw, 0.25f), snap(box.cx, 0),
+          snap(box.cy - 0.5f * hh, -0.25f), snap(box.cy + 0.5f * hh, 0.25f),
+          snap(box.cy - 0.25f * hh, -0.25f), snap(box.cy + 0.25f * hh, 0.25f)};
+}
+
 void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color) {
   if (color.a <= 0) return;
   const SDL_Color c = ToSdl(color);
@@ -204,11 +212,7 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
     // quarter pixel away from the cell's middle: the copies of a shared corner then land on the
     // same pixel or overlap by one, never apart. The apex x leans neither way, as it lies between
     // two neighbours; the lean of the corners next to it covers it.
-    auto snap = [](float v, float lean) { return std::floor(v + lean + 0.5f); };
-    const float x0 = snap(box.cx - 0.5f * hw, -0.25f), x1 = snap(box.cx + 0.5f * hw, 0.25f);
-    const float xm = snap(box.cx, 0);
-    const float top = snap(box.cy - 0.5f * hh, -0.25f), bottom = snap(box.cy + 0.5f * hh, 0.25f);
-    const float y0 = snap(box.cy - 0.25f * hh, -0.25f), y1 = snap(box.cy + 0.25f * hh, 0.25f);
+    const auto [x0, x1, xm, top, bottom, y0, y1] = SnapHex(box);
     rects_.push_back({SDL_FRect{x0, y0, x1 - x0, y1 - y0}, c});
     const int b = base();
     vertices_.push_back(SDL_Vertex{{xm, top}, c, {0, 0}});
@@ -280,12 +284,13 @@ SDL_FRect SdlRenderer::CopyRect(const CachedTexture& texture, const Box& box, bo
   return {box.cx - w * 0.5f, box.cy - h * 0.5f, w, h};
 }
 
-// The software renderer puts a copy on whole pixels, its size truncated; an unturned, unmirrored
-// copy of another size is drawn from a copy stretched to that size once, not every frame.
+// The software renderer puts a copy on whole pixels, its size truncated; an unturned copy of
+// another size, or mirrored, is drawn from a copy stretched (and mirrored) that way once, not
+// every frame.
 bool SdlRenderer::Prestretched(const CachedTexture& texture, const SDL_FRect& dst, const fern::DrawItem& item) const {
   const int wholeW = static_cast<int>(dst.w), wholeH = static_cast<int>(dst.h);
-  return software_ && item.rotationDegrees == 0 && !item.flipX && !item.flipY &&
-         (wholeW != texture.width() || wholeH != texture.height());
+  return software_ && item.rotationDegrees == 0 &&
+         (wholeW != texture.width() || wholeH != texture.height() || item.flipX || item.flipY);
 }
 
 void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
@@ -310,34 +315,37 @@ void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern
     partDst = {static_cast<float>(static_cast<int>(dst.x) + src.x), static_cast<float>(static_cast<int>(dst.y) + src.y),
                static_cast<float>(src.w), static_cast<float>(src.h)};
   }
-  auto copy = [&](SDL_Texture* t, Color c, float alpha, bool stretched) {
-    SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  // One copy of the picture in colour `c`: from the stretched copy in that tint when there is one
+  // (no modulation left for SDL), else the stretched copy tinted by SDL, else the picture itself.
+  auto draw = [&](SDL_Texture* picture, bool isGrey, Color c, float alpha) {
+    SDL_Texture* t = picture;
+    bool stretched = false;
+    Uint32 mod = TintOf(c);
+    if (prestretch) {
+      CachedTexture::CopyKey key{wholeW, wholeH, isGrey, mod, item.flipX, item.flipY};
+      if (SDL_Texture* s = texture.scaled(renderer_, key, frame_)) {
+        t = s, stretched = true, mod = CachedTexture::kNoTint;
+      } else if (key.tint = CachedTexture::kNoTint; SDL_Texture* plain = texture.scaled(renderer_, key, frame_)) {
+        t = plain, stretched = true;
+      }
+    }
+    SDL_SetTextureColorMod(t, (mod >> 16) & 0xFF, (mod >> 8) & 0xFF, mod & 0xFF);
     SDL_SetTextureAlphaMod(t, ToByte(alpha));
     if (part && stretched) SDL_RenderCopyF(renderer_, t, &src, &partDst);
-    else if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    else if (stretched || (angle == 0 && flip == SDL_FLIP_NONE)) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
-  // The stretched copy, or the picture itself when there is none.
-  auto sized = [&](SDL_Texture* t, bool isGrey, bool& stretched) {
-    stretched = false;
-    if (!prestretch) return t;
-    SDL_Texture* s = texture.scaled(renderer_, wholeW, wholeH, isGrey, frame_);
-    stretched = s != nullptr;
-    return s ? s : t;
-  };
   // The picture, then its grey copy blended over it by the filter's strength.
-  const Color lit = Multiply(color, tone.dim);
   SDL_Texture* grey = tone.grey > 0 ? texture.grey(renderer_) : nullptr;
-  bool stretched = false;
-  if (tone.grey < 1 || !grey) {
-    SDL_Texture* t = sized(texture.texture(), false, stretched);
-    copy(t, lit, color.a, stretched);
-  }
+  if (tone.grey < 1 || !grey) draw(texture.texture(), false, Multiply(color, tone.dim), color.a);
   if (grey) {
     const float l = Tone::Luma(color);
-    SDL_Texture* t = sized(grey, true, stretched);
-    copy(t, Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey, stretched);
+    draw(grey, true, Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
   }
+}
+
+Uint32 SdlRenderer::TintOf(Color c) {
+  return static_cast<Uint32>(ToByte(c.r)) << 16 | static_cast<Uint32>(ToByte(c.g)) << 8 | ToByte(c.b);
 }
 
 CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerUnit) {

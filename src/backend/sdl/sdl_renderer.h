@@ -61,6 +61,21 @@ class SdlRenderer {
     PixelRect rect;
   };
   static fern::DrawItem Placed(const fern::DrawItem& item, const Camera& view, float ppu);
+  // An upright opaque hex on the software renderer: its whole-pixel corners (see AddShape). Two
+  // hexes with the same corners fill the same pixels.
+  struct HexCorners {
+    float x0, x1, xm, top, bottom, y0, y1;
+    bool operator==(const HexCorners&) const = default;
+  };
+  struct HexHash {
+    std::size_t operator()(const HexCorners& h) const {
+      std::size_t v = 0;
+      for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1}) v = v * 1000003u ^ static_cast<std::size_t>(static_cast<long>(f));
+      return v;
+    }
+  };
+  static HexCorners SnapHex(const Box& box);
+  static Uint32 TintOf(Color c);  // 0xRRGGBB as the renderer modulates with it
   static SDL_FRect CopyRect(const CachedTexture& texture, const Box& box, bool keepAspect);
   bool OffScreen(const fern::DrawItem& item) const;  // placed item, wholly outside the frame
   // The stretched copy DrawTexture will use for the item, if any (its size in `w`, `h`).
@@ -97,6 +112,7 @@ class SdlRenderer {
   bool coverPass_ = true;
   CoverStats coverStats_;
   CoverMask cover_;
+  std::unordered_set<HexCorners, HexHash> laterHexes_;  // upright opaque hexes the cover pass has met
   std::vector<Shown> shown_;      // by world item, from PlanCover
   const Shown* drawing_ = nullptr;  // the item DrawTexture is drawing, when planned
 };

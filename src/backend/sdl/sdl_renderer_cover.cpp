@@ -25,6 +25,7 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
   coverStats_ = {};
   if (!coverPass_) return;
   cover_.Reset(width_, height_);
+  laterHexes_.clear();
   // An item whose box (turned about its centre when it is turned) is wholly hidden.
   auto boxHidden = [&](float cx, float cy, float w, float h, float rotation) {
     float hx = 0.5f * std::fabs(w), hy = 0.5f * std::fabs(h);
@@ -50,6 +51,15 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
     if (!info) continue;
     const Color color = Multiply(item.color, info->color);
     if (info->source == SpriteInfo::Source::Shape) {
+      // A ground hex under another with the same corners (a cell's layers) is drawn over whole.
+      const bool banded = info->shape == "hex" && item.rotationDegrees == 0 && box.w > 0 && box.h > 0 &&
+                          AlphaByte(tone.Apply(color).a) == 255;
+      if (banded && !laterHexes_.insert(SnapHex(box)).second) {
+        shown.hidden = true;
+        ++coverStats_.hidden;
+        continue;
+      }
+      if (banded && (item.clip.w > 0 || fill < 1)) laterHexes_.erase(SnapHex(box));  // not drawn whole
       shown.hidden = boxHidden(box.cx, box.cy, box.w, box.h, item.rotationDegrees);
       coverStats_.hidden += shown.hidden;
       continue;
@@ -61,9 +71,16 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const std::vector<RowSpan>* rows = nullptr;
     if (Prestretched(*texture, dst, item) && w > 0 && h > 0) {
-      // The copy DrawTexture draws first: the grey one only when the filter is full.
+      // The copy DrawTexture draws first (the grey one only when the filter is full), in its tint.
       const bool greyOnly = tone.grey >= 1 && texture->grey(renderer_) != nullptr;
-      rows = texture->scaledRows(renderer_, w, h, greyOnly, frame_);
+      const float l = Tone::Luma(color);
+      CachedTexture::CopyKey key{w, h, greyOnly, TintOf(Multiply(greyOnly ? Color{l, l, l, 1} : color, tone.dim)),
+                                 item.flipX, item.flipY};
+      rows = texture->scaledRows(renderer_, key, frame_);
+      if (!rows) {
+        key.tint = CachedTexture::kNoTint;
+        rows = texture->scaledRows(renderer_, key, frame_);
+      }
     }
     if (!rows) {
       shown.hidden = boxHidden(dst.x + 0.5f * dst.w, dst.y + 0.5f * dst.h, dst.w, dst.h, item.rotationDegrees);
