@@ -67,12 +67,18 @@ class SdlRenderer {
     float x0, x1, xm, top, bottom, y0, y1;
     bool operator==(const HexCorners&) const = default;
   };
-  struct HexHash {
-    std::size_t operator()(const HexCorners& h) const {
-      std::size_t v = 0;
-      for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1}) v = v * 1000003u ^ static_cast<std::size_t>(static_cast<long>(f));
-      return v;
-    }
+  // The hexes met so far in one cover pass: an open-addressed table, emptied by a new stamp.
+  class HexSet {
+   public:
+    void Clear(std::size_t most);                // room for `most` hexes
+    bool Insert(const HexCorners& h);            // false when it was there already
+    bool Contains(const HexCorners& h) const;
+   private:
+    std::size_t Find(const HexCorners& h) const;  // its slot, or the free one where it would go
+    struct Slot { HexCorners key; unsigned stamp = 0; };
+    std::vector<Slot> slots_;
+    unsigned stamp_ = 0;
+    std::size_t count_ = 0;
   };
   static HexCorners SnapHex(const Box& box);
   static Uint32 TintOf(Color c);  // 0xRRGGBB as the renderer modulates with it
@@ -112,7 +118,7 @@ class SdlRenderer {
   bool coverPass_ = true;
   CoverStats coverStats_;
   CoverMask cover_;
-  std::unordered_set<HexCorners, HexHash> laterHexes_;  // upright opaque hexes the cover pass has met
+  HexSet laterHexes_;  // upright opaque hexes drawn whole, met so far by the cover pass
   std::vector<Shown> shown_;      // by world item, from PlanCover
   const Shown* drawing_ = nullptr;  // the item DrawTexture is drawing, when planned
 };

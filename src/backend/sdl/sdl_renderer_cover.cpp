@@ -4,6 +4,7 @@
 // it hides; anything else is left out only when its whole box is hidden.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "backend/sdl/sdl_renderer.h"
 
@@ -19,13 +20,48 @@ Uint8 AlphaByte(float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 2
 
 }  // namespace
 
+void SdlRenderer::HexSet::Clear(std::size_t most) {
+  std::size_t size = 64;
+  while (size < 2 * most) size *= 2;
+  if (slots_.size() < size) {
+    slots_.assign(size, Slot{});
+    stamp_ = 0;
+  }
+  if (++stamp_ == 0) {  // the stamps wrapped: start over
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    stamp_ = 1;
+  }
+  count_ = 0;
+}
+
+std::size_t SdlRenderer::HexSet::Find(const HexCorners& h) const {
+  std::uint64_t v = 0;
+  for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1})
+    v = (v ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(f))) * 0x9E3779B97F4A7C15ull;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = (v ^ v >> 29) & mask;; i = (i + 1) & mask)
+    if (slots_[i].stamp != stamp_ || slots_[i].key == h) return i;
+}
+
+bool SdlRenderer::HexSet::Contains(const HexCorners& h) const {
+  return slots_[Find(h)].stamp == stamp_;
+}
+
+bool SdlRenderer::HexSet::Insert(const HexCorners& h) {
+  Slot& slot = slots_[Find(h)];
+  if (slot.stamp == stamp_) return false;
+  slot = {h, stamp_};
+  ++count_;
+  return true;
+}
+
 void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu,
                             const Tone& tone) {
   shown_.assign(list.items.size(), Shown{});
   coverStats_ = {};
   if (!coverPass_) return;
   cover_.Reset(width_, height_);
-  laterHexes_.clear();
+  laterHexes_.Clear(list.items.size());
   // An item whose box (turned about its centre when it is turned) is wholly hidden.
   auto boxHidden = [&](float cx, float cy, float w, float h, float rotation) {
     float hx = 0.5f * std::fabs(w), hy = 0.5f * std::fabs(h);
@@ -54,12 +90,15 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
       // A ground hex under another with the same corners (a cell's layers) is drawn over whole.
       const bool banded = info->shape == "hex" && item.rotationDegrees == 0 && box.w > 0 && box.h > 0 &&
                           AlphaByte(tone.Apply(color).a) == 255;
-      if (banded && !laterHexes_.insert(SnapHex(box)).second) {
-        shown.hidden = true;
-        ++coverStats_.hidden;
-        continue;
+      if (banded) {
+        const HexCorners corners = SnapHex(box);
+        const bool whole = item.clip.w <= 0 && fill >= 1;  // else it hides nothing itself
+        if (whole ? !laterHexes_.Insert(corners) : laterHexes_.Contains(corners)) {
+          shown.hidden = true;
+          ++coverStats_.hidden;
+          continue;
+        }
       }
-      if (banded && (item.clip.w > 0 || fill < 1)) laterHexes_.erase(SnapHex(box));  // not drawn whole
       shown.hidden = boxHidden(box.cx, box.cy, box.w, box.h, item.rotationDegrees);
       coverStats_.hidden += shown.hidden;
       continue;
