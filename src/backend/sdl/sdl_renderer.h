@@ -70,14 +70,16 @@ class SdlRenderer {
   // The hexes met so far in one cover pass: an open-addressed table, emptied by a new stamp.
   class HexSet {
    public:
-    void Clear(std::size_t most);                // room for `most` hexes
+    void Clear();
     bool Insert(const HexCorners& h);            // false when it was there already
     bool Contains(const HexCorners& h) const;
    private:
     std::size_t Find(const HexCorners& h) const;  // its slot, or the free one where it would go
+    void Grow();
     struct Slot { HexCorners key; unsigned stamp = 0; };
     std::vector<Slot> slots_;
     unsigned stamp_ = 0;
+    int bits_ = 6;  // log2 of the slots
     std::size_t count_ = 0;
   };
   static HexCorners SnapHex(const Box& box);

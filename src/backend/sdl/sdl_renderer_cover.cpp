@@ -3,6 +3,7 @@
 // its rows exactly, so it is both cut to its part in view and, when drawn fully opaque, marks what
 // it hides; anything else is left out only when its whole box is hidden.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -20,26 +21,32 @@ Uint8 AlphaByte(float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 2
 
 }  // namespace
 
-void SdlRenderer::HexSet::Clear(std::size_t most) {
-  std::size_t size = 64;
-  while (size < 2 * most) size *= 2;
-  if (slots_.size() < size) {
-    slots_.assign(size, Slot{});
-    stamp_ = 0;
-  }
+// Small enough to stay in the cache: it grows with the hexes actually met, not with the list.
+void SdlRenderer::HexSet::Clear() {
+  if (slots_.empty()) slots_.assign(1024, Slot{});
   if (++stamp_ == 0) {  // the stamps wrapped: start over
     std::fill(slots_.begin(), slots_.end(), Slot{});
     stamp_ = 1;
   }
+  bits_ = std::countr_zero(slots_.size());
   count_ = 0;
 }
 
+void SdlRenderer::HexSet::Grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  bits_ = std::countr_zero(slots_.size());
+  for (const Slot& slot : old)
+    if (slot.stamp == stamp_) slots_[Find(slot.key)] = slot;
+}
+
 std::size_t SdlRenderer::HexSet::Find(const HexCorners& h) const {
+  // The corners are whole pixels: mixed in, then the top bits of a Fibonacci product pick the slot.
   std::uint64_t v = 0;
   for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1})
-    v = (v ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(f))) * 0x9E3779B97F4A7C15ull;
+    v = (v ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(f))) * 0xFF51AFD7ED558CCDull, v ^= v >> 33;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = (v ^ v >> 29) & mask;; i = (i + 1) & mask)
+  for (std::size_t i = static_cast<std::size_t>((v * 0x9E3779B97F4A7C15ull) >> (64 - bits_));; i = (i + 1) & mask)
     if (slots_[i].stamp != stamp_ || slots_[i].key == h) return i;
 }
 
@@ -48,6 +55,7 @@ bool SdlRenderer::HexSet::Contains(const HexCorners& h) const {
 }
 
 bool SdlRenderer::HexSet::Insert(const HexCorners& h) {
+  if (2 * (count_ + 1) > slots_.size()) Grow();
   Slot& slot = slots_[Find(h)];
   if (slot.stamp == stamp_) return false;
   slot = {h, stamp_};
@@ -61,7 +69,7 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
   coverStats_ = {};
   if (!coverPass_) return;
   cover_.Reset(width_, height_);
-  laterHexes_.Clear(list.items.size());
+  laterHexes_.Clear();
   // An item whose box (turned about its centre when it is turned) is wholly hidden.
   auto boxHidden = [&](float cx, float cy, float w, float h, float rotation) {
     float hx = 0.5f * std::fabs(w), hy = 0.5f * std::fabs(h);
