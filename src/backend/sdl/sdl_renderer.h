@@ -86,7 +86,7 @@ class SdlRenderer {
   static Uint32 TintOf(Color c);  // 0xRRGGBB as the renderer modulates with it
   static SDL_FRect CopyRect(const CachedTexture& texture, const Box& box, bool keepAspect);
   bool OffScreen(const fern::DrawItem& item) const;  // placed item, wholly outside the frame
-  // The stretched copy DrawTexture will use for the item, if any (its size in `w`, `h`).
+  // Whether DrawTexture draws the item from a copy stretched (and mirrored) beforehand.
   bool Prestretched(const CachedTexture& texture, const SDL_FRect& dst, const fern::DrawItem& item) const;
   void PlanCover(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu, const Tone& tone);
   CachedTexture* TextureOf(const fern::DrawItem& item, const SpriteInfo& info, const SpriteCatalog& catalog, bool& keepAspect);
