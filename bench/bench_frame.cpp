@@ -1,7 +1,7 @@
 // One whole frame of the play scene on the largest new map, with the software renderer offscreen
 // at 1280 x 720: the game's hooks, the world's draw list (ground, overlays, trees, fog, groups and
-// their figures, buildings, sites) and its drawing and presenting. The budget is 15 ms a frame with
-// the whole map in view, so the game holds its 45 frames a second without a GPU whatever the zoom.
+// their figures, buildings, sites) and its drawing and presenting. The budget is 12 ms a frame at
+// every benched zoom, so the game holds its 45 frames a second without a GPU whatever the zoom.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
