@@ -57,8 +57,10 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
 
+  if (software_) PlanCover(view, catalog, list, ppu, tone);
   bool overlaysDone = false;
-  for (const fern::DrawItem& item : list.items) {
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const fern::DrawItem& item = list.items[i];
     if (item.screenSpace && !overlaysDone) {
       Flush();
       SetClip(nullptr);
@@ -68,12 +70,12 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
     if (item.screenSpace) {
       DrawItem(item, catalog, 1, Tone{});
     } else {
-      fern::DrawItem placed = item;
-      const Vec2 c = view.WorldToScreen({item.center.x, item.center.y, 0});
-      placed.center = c;
-      placed.size = item.size * ppu;
-      // Clip rects are in screen pixels for every item.
-      DrawItem(placed, catalog, ppu, tone);
+      if (i < shown_.size()) {
+        if (shown_[i].hidden) continue;
+        drawing_ = &shown_[i];
+      }
+      DrawItem(Placed(item, view, ppu), catalog, ppu, tone);
+      drawing_ = nullptr;
     }
   }
   Flush();
@@ -85,11 +87,34 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
     for (auto& [path, texture] : files_) texture.DropScaledBefore(frame_ > 2 ? frame_ - 2 : 0);
 }
 
+// World items go through the camera; clip rects are in screen pixels for every item.
+fern::DrawItem SdlRenderer::Placed(const fern::DrawItem& item, const Camera& view, float ppu) {
+  fern::DrawItem placed = item;
+  placed.center = view.WorldToScreen({item.center.x, item.center.y, 0});
+  placed.size = item.size * ppu;
+  return placed;
+}
+
+// Off-screen items cost nothing (the map is much larger than the view when zoomed in).
+bool SdlRenderer::OffScreen(const fern::DrawItem& item) const {
+  const Box box{item.center.x, item.center.y, item.size.x, item.size.y};
+  const float reach = (item.kind == DrawKind::Text && !item.wrap) ? 1e9f : 0.5f * (std::fabs(box.w) + std::fabs(box.h));
+  return box.cx + reach < 0 || box.cx - reach > width_ || box.cy + reach < 0 || box.cy - reach > height_;
+}
+
+CachedTexture* SdlRenderer::TextureOf(const fern::DrawItem& item, const SpriteInfo& info, const SpriteCatalog& catalog,
+                                      bool& keepAspect) {
+  keepAspect = info.source == SpriteInfo::Source::Glyph;
+  if (info.source == SpriteInfo::Source::Glyph) return text_.Glyph(info.glyph);
+  if (info.source != SpriteInfo::Source::File) return nullptr;
+  auto [it, added] = fileBySprite_.try_emplace(item.sprite.id(), nullptr);
+  if (added) it->second = FileTexture(info, catalog.pixelsPerUnit());
+  return it->second;
+}
+
 void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone) {
   const Box box{item.center.x, item.center.y, item.size.x, item.size.y};
-  // Off-screen items cost nothing (the map is much larger than the view when zoomed in).
-  const float reach = (item.kind == DrawKind::Text && !item.wrap) ? 1e9f : 0.5f * (std::fabs(box.w) + std::fabs(box.h));
-  if (box.cx + reach < 0 || box.cx - reach > width_ || box.cy + reach < 0 || box.cy - reach > height_) return;
+  if (OffScreen(item)) return;
 
   // The clip rect, narrowed to the filled part of the box for a partly filled item.
   SDL_Rect clip{};
@@ -135,20 +160,20 @@ void SdlRenderer::DrawItem(const fern::DrawItem& item, const SpriteCatalog& cata
     return;
   }
   const Color color = Multiply(item.color, info->color);
-  switch (info->source) {
-    case SpriteInfo::Source::Shape:
-      AddShape(info->shape, box, item.rotationDegrees, tone.Apply(color));
-      break;
-    case SpriteInfo::Source::Glyph:
-      if (CachedTexture* t = text_.Glyph(info->glyph)) DrawTexture(*t, box, item, color, tone, true);
-      break;
-    case SpriteInfo::Source::File: {
-      auto [it, added] = fileBySprite_.try_emplace(item.sprite.id(), nullptr);
-      if (added) it->second = FileTexture(*info, catalog.pixelsPerUnit());
-      if (it->second) DrawTexture(*it->second, box, item, color, tone, false);
-      break;
-    }
+  if (info->source == SpriteInfo::Source::Shape) {
+    AddShape(info->shape, box, item.rotationDegrees, tone.Apply(color));
+    return;
   }
+  bool keepAspect = false;
+  if (CachedTexture* t = TextureOf(item, *info, catalog, keepAspect)) DrawTexture(*t, box, item, color, tone, keepAspect);
+}
+
+SdlRenderer::HexCorners SdlRenderer::SnapHex(const Box& box) {
+  auto snap = [](float v, float lean) { return std::floor(v + lean + 0.5f); };
+  const float hw = box.w, hh = box.h;
+  return {snap(box.cx - 0.5f * hw, -0.25f), snap(box.cx + 0.5f * hw, 0.25f), snap(box.cx, 0),
+          snap(box.cy - 0.5f * hh, -0.25f), snap(box.cy + 0.5f * hh, 0.25f),
+          snap(box.cy - 0.25f * hh, -0.25f), snap(box.cy + 0.25f * hh, 0.25f)};
 }
 
 void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color) {
@@ -189,11 +214,7 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
     // quarter pixel away from the cell's middle: the copies of a shared corner then land on the
     // same pixel or overlap by one, never apart. The apex x leans neither way, as it lies between
     // two neighbours; the lean of the corners next to it covers it.
-    auto snap = [](float v, float lean) { return std::floor(v + lean + 0.5f); };
-    const float x0 = snap(box.cx - 0.5f * hw, -0.25f), x1 = snap(box.cx + 0.5f * hw, 0.25f);
-    const float xm = snap(box.cx, 0);
-    const float top = snap(box.cy - 0.5f * hh, -0.25f), bottom = snap(box.cy + 0.5f * hh, 0.25f);
-    const float y0 = snap(box.cy - 0.25f * hh, -0.25f), y1 = snap(box.cy + 0.25f * hh, 0.25f);
+    const auto [x0, x1, xm, top, bottom, y0, y1] = SnapHex(box);
     rects_.push_back({SDL_FRect{x0, y0, x1 - x0, y1 - y0}, c});
     const int b = base();
     vertices_.push_back(SDL_Vertex{{xm, top}, c, {0, 0}});
@@ -255,46 +276,78 @@ void SdlRenderer::AddShape(const std::string& shape, const Box& box, float rotat
   }
 }
 
-void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
-                              const Tone& tone, bool keepAspect) {
-  Flush();
-  if (color.a <= 0 || !texture) return;
+SDL_FRect SdlRenderer::CopyRect(const CachedTexture& texture, const Box& box, bool keepAspect) {
   float w = box.w, h = box.h;
   if (keepAspect && texture.width() > 0 && texture.height() > 0) {
     const float s = std::min(w / texture.width(), h / texture.height());
     w = texture.width() * s;
     h = texture.height() * s;
   }
-  const SDL_FRect dst{box.cx - w * 0.5f, box.cy - h * 0.5f, w, h};
+  return {box.cx - w * 0.5f, box.cy - h * 0.5f, w, h};
+}
+
+// The software renderer puts a copy on whole pixels, its size truncated; an unturned copy of
+// another size, or mirrored, is drawn from a copy stretched (and mirrored) that way once, not
+// every frame.
+bool SdlRenderer::Prestretched(const CachedTexture& texture, const SDL_FRect& dst, const fern::DrawItem& item) const {
+  const int wholeW = static_cast<int>(dst.w), wholeH = static_cast<int>(dst.h);
+  return software_ && item.rotationDegrees == 0 &&
+         (wholeW != texture.width() || wholeH != texture.height() || item.flipX || item.flipY);
+}
+
+void SdlRenderer::DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
+                              const Tone& tone, bool keepAspect) {
+  Flush();
+  if (color.a <= 0 || !texture) return;
+  const SDL_FRect dst = CopyRect(texture, box, keepAspect);
   int flip = SDL_FLIP_NONE;
   if (item.flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (item.flipY) flip |= SDL_FLIP_VERTICAL;
   const double angle = -item.rotationDegrees;  // SDL turns clockwise on screen
-  // The software renderer puts a copy on whole pixels, its size truncated; an unturned, unmirrored
-  // copy of another size is drawn from a copy stretched to that size once, not every frame.
   const int wholeW = static_cast<int>(dst.w), wholeH = static_cast<int>(dst.h);
-  const bool prestretch = software_ && angle == 0 && flip == SDL_FLIP_NONE &&
-                          (wholeW != texture.width() || wholeH != texture.height());
+  const bool prestretch = Prestretched(texture, dst, item);
   if (prestretch && (wholeW <= 0 || wholeH <= 0)) return;  // the renderer would draw nothing
-  auto copy = [&](SDL_Texture* t, Color c, float alpha) {
-    SDL_SetTextureColorMod(t, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+  // Only the part of a stretched copy still in view, pixel for pixel where the whole copy would
+  // land (the renderer truncates the position).
+  const bool part = prestretch && drawing_ != nullptr && drawing_->part;
+  SDL_Rect src{};
+  SDL_FRect partDst{};
+  if (part) {
+    src = {drawing_->rect.x, drawing_->rect.y, drawing_->rect.w, drawing_->rect.h};
+    partDst = {static_cast<float>(static_cast<int>(dst.x) + src.x), static_cast<float>(static_cast<int>(dst.y) + src.y),
+               static_cast<float>(src.w), static_cast<float>(src.h)};
+  }
+  // One copy of the picture in colour `c`: from the stretched copy in that tint when there is one
+  // (no modulation left for SDL), else the stretched copy tinted by SDL, else the picture itself.
+  auto draw = [&](SDL_Texture* picture, bool isGrey, Color c, float alpha) {
+    SDL_Texture* t = picture;
+    bool stretched = false;
+    Uint32 mod = TintOf(c);
+    if (prestretch) {
+      CachedTexture::CopyKey key{wholeW, wholeH, isGrey, mod, item.flipX, item.flipY};
+      if (SDL_Texture* s = texture.scaled(renderer_, key, frame_)) {
+        t = s, stretched = true, mod = CachedTexture::kNoTint;
+      } else if (key.tint = CachedTexture::kNoTint; SDL_Texture* plain = texture.scaled(renderer_, key, frame_)) {
+        t = plain, stretched = true;
+      }
+    }
+    SDL_SetTextureColorMod(t, (mod >> 16) & 0xFF, (mod >> 8) & 0xFF, mod & 0xFF);
     SDL_SetTextureAlphaMod(t, ToByte(alpha));
-    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    if (part && stretched) SDL_RenderCopyF(renderer_, t, &src, &partDst);
+    else if (stretched || (angle == 0 && flip == SDL_FLIP_NONE)) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   };
-  auto sized = [&](SDL_Texture* t, bool isGrey) {
-    if (!prestretch) return t;
-    SDL_Texture* s = texture.scaled(renderer_, wholeW, wholeH, isGrey, frame_);
-    return s ? s : t;
-  };
   // The picture, then its grey copy blended over it by the filter's strength.
-  const Color lit = Multiply(color, tone.dim);
   SDL_Texture* grey = tone.grey > 0 ? texture.grey(renderer_) : nullptr;
-  if (tone.grey < 1 || !grey) copy(sized(texture.texture(), false), lit, color.a);
+  if (tone.grey < 1 || !grey) draw(texture.texture(), false, Multiply(color, tone.dim), color.a);
   if (grey) {
     const float l = Tone::Luma(color);
-    copy(sized(grey, true), Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
+    draw(grey, true, Multiply(Color{l, l, l, 1}, tone.dim), color.a * tone.grey);
   }
+}
+
+Uint32 SdlRenderer::TintOf(Color c) {
+  return static_cast<Uint32>(ToByte(c.r)) << 16 | static_cast<Uint32>(ToByte(c.g)) << 8 | ToByte(c.b);
 }
 
 CachedTexture* SdlRenderer::FileTexture(const SpriteInfo& info, float pixelsPerUnit) {

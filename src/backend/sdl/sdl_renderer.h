@@ -11,6 +11,11 @@
 // by a grey copy blended over them); rain dims every world colour to an overcast light (free,
 // where a darkening overlay would cost a full-screen blend) and draws its streaks after the last
 // world item, followed by the storm flash.
+//
+// On the software renderer the frame is first walked from its last world item back (see
+// CoverMask): what later opaque pictures hide wholly is not drawn, and a stretched copy is drawn
+// only over the rectangle of it still in view. On the map's fog that is most of what lies under
+// the clouds and most of each cloud's overlap with the next; the picture is the same.
 #include <SDL.h>
 
 #include <string>
@@ -18,6 +23,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "backend/sdl/sdl_cover.h"
 #include "backend/sdl/sdl_text.h"
 #include "backend/sdl/sdl_texture.h"
 #include "common/engine/camera.h"
@@ -36,11 +42,54 @@ class SdlRenderer {
   // rain animation. The camera's viewport is taken from the renderer's real output size.
   void Draw(const Camera& camera, const SpriteCatalog& catalog, const DrawList& list, double seconds);
 
+  // The cover pass (on by default; software renderer only). Off, every item is drawn in full:
+  // tests and benchmarks compare the two.
+  void SetCoverPass(bool on) { coverPass_ = on; }
+  // What the last frame's cover pass left out: items not drawn, and copies drawn in part.
+  struct CoverStats { int hidden = 0, cut = 0; };
+  CoverStats lastCoverStats() const { return coverStats_; }
+
   TextPainter& text() { return text_; }
   SDL_Renderer* sdl() const { return renderer_; }
 
  private:
   struct Box { float cx, cy, w, h; };  // pixels, centre
+  // What the cover pass found for one world item.
+  struct Shown {
+    bool hidden = false;  // wholly under later opaque pictures
+    bool part = false;    // only `rect` (in the stretched copy's pixels) is in view
+    PixelRect rect;
+  };
+  static fern::DrawItem Placed(const fern::DrawItem& item, const Camera& view, float ppu);
+  // An upright opaque hex on the software renderer: its whole-pixel corners (see AddShape). Two
+  // hexes with the same corners fill the same pixels.
+  struct HexCorners {
+    float x0, x1, xm, top, bottom, y0, y1;
+    bool operator==(const HexCorners&) const = default;
+  };
+  // The hexes met so far in one cover pass: an open-addressed table, emptied by a new stamp.
+  class HexSet {
+   public:
+    void Clear();
+    bool Insert(const HexCorners& h);            // false when it was there already
+    bool Contains(const HexCorners& h) const;
+   private:
+    std::size_t Find(const HexCorners& h) const;  // its slot, or the free one where it would go
+    void Grow();
+    struct Slot { HexCorners key; unsigned stamp = 0; };
+    std::vector<Slot> slots_;
+    unsigned stamp_ = 0;
+    int bits_ = 6;  // log2 of the slots
+    std::size_t count_ = 0;
+  };
+  static HexCorners SnapHex(const Box& box);
+  static Uint32 TintOf(Color c);  // 0xRRGGBB as the renderer modulates with it
+  static SDL_FRect CopyRect(const CachedTexture& texture, const Box& box, bool keepAspect);
+  bool OffScreen(const fern::DrawItem& item) const;  // placed item, wholly outside the frame
+  // Whether DrawTexture draws the item from a copy stretched (and mirrored) beforehand.
+  bool Prestretched(const CachedTexture& texture, const SDL_FRect& dst, const fern::DrawItem& item) const;
+  void PlanCover(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu, const Tone& tone);
+  CachedTexture* TextureOf(const fern::DrawItem& item, const SpriteInfo& info, const SpriteCatalog& catalog, bool& keepAspect);
   void DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone);
   void AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color);
   void DrawTexture(CachedTexture& texture, const Box& box, const fern::DrawItem& item, Color color,
@@ -68,6 +117,12 @@ class SdlRenderer {
   std::unordered_map<int, CachedTexture*> fileBySprite_;   // the same, by sprite id: no path per draw
   unsigned frame_ = 0;                                     // counts Draw calls, to age stretched copies
   std::unordered_set<int> reportedMissing_;                // sprite ids logged once
+  bool coverPass_ = true;
+  CoverStats coverStats_;
+  CoverMask cover_;
+  HexSet laterHexes_;  // upright opaque hexes drawn whole, met so far by the cover pass
+  std::vector<Shown> shown_;      // by world item, from PlanCover
+  const Shown* drawing_ = nullptr;  // the item DrawTexture is drawing, when planned
 };
 
 }  // namespace fern::sdl

@@ -1,8 +1,35 @@
 #include "backend/sdl/sdl_texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fern::sdl {
+namespace {
+
+// Multiplies a locked ARGB8888 surface's colours by `tint` as SDL's colour modulation does.
+void Tint(SDL_Surface* surface, Uint32 tint) {
+  const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
+// Mirrors a locked 32-bit surface in place.
+void Mirror(SDL_Surface* surface, bool x, bool y) {
+  auto row = [&](int r) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + r * surface->pitch); };
+  if (x)
+    for (int r = 0; r < surface->h; ++r) std::reverse(row(r), row(r) + surface->w);
+  if (y)
+    for (int top = 0, bottom = surface->h - 1; top < bottom; ++top, --bottom)
+      std::swap_ranges(row(top), row(top) + surface->w, row(bottom));
+}
+
+}  // namespace
 
 CachedTexture::CachedTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool keepSurface) {
   if (!surface) return;
@@ -75,28 +102,54 @@ SDL_Surface* CachedTexture::GreySurface() {
   return greySurface_;
 }
 
-SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame) {
-  for (Scaled& s : scaled_)
-    if (s.w == w && s.h == h && s.grey == grey) {
+SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, const CopyKey& key, unsigned frame) {
+  Scaled* s = FindOrMakeScaled(renderer, key, frame);
+  return s ? s->texture : nullptr;
+}
+
+const std::vector<RowSpan>* CachedTexture::scaledRows(SDL_Renderer* renderer, const CopyKey& key, unsigned frame) {
+  Scaled* s = FindOrMakeScaled(renderer, key, frame);
+  return s ? &s->rows : nullptr;
+}
+
+CachedTexture::Scaled* CachedTexture::FindOrMakeScaled(SDL_Renderer* renderer, const CopyKey& key, unsigned frame) {
+  Uint32 tints[kMaxTints];
+  int tintCount = 0;
+  bool knownTint = key.tint == kNoTint;
+  for (Scaled& s : scaled_) {
+    if (s.key == key) {
       s.lastUsed = frame;
-      return s.texture;
+      return &s;
     }
-  if (!surface_ || w <= 0 || h <= 0) return nullptr;
-  SDL_Surface* from = grey ? GreySurface() : surface_;
+    knownTint = knownTint || s.key.tint == key.tint;
+    if (s.key.tint != kNoTint && tintCount < kMaxTints &&
+        std::find(tints, tints + tintCount, s.key.tint) == tints + tintCount)
+      tints[tintCount++] = s.key.tint;
+  }
+  if (!surface_ || key.w <= 0 || key.h <= 0 || (!knownTint && tintCount >= kMaxTints)) return nullptr;
+  SDL_Surface* from = key.grey ? GreySurface() : surface_;
   if (!from) return nullptr;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* texture = nullptr;
+  std::vector<RowSpan> rows;
   if (argb && to) {
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(argb, nullptr, to, nullptr) == 0) texture = SDL_CreateTextureFromSurface(renderer, to);
+    if (SDL_SoftStretchLinear(argb, nullptr, to, nullptr) == 0 && SDL_LockSurface(to) == 0) {
+      if (key.tint != kNoTint) Tint(to, key.tint);
+      Mirror(to, key.flipX, key.flipY);
+      // The copy is drawn pixel for pixel, so its own alpha says what it hides.
+      rows = RowSpansOf(to->pixels, to->w, to->h, to->pitch);
+      SDL_UnlockSurface(to);
+      texture = SDL_CreateTextureFromSurface(renderer, to);
+    }
   }
   if (argb) SDL_FreeSurface(argb);
   if (to) SDL_FreeSurface(to);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({w, h, grey, texture, frame});
-  return texture;
+  scaled_.push_back({key, texture, frame, std::move(rows)});
+  return &scaled_.back();
 }
 
 void CachedTexture::DropScaledBefore(unsigned oldestKept) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/sdl/sdl_cover.h"
 #include "common/engine/math.h"
 
 namespace fern::sdl {
@@ -48,17 +49,40 @@ class CachedTexture {
   // time that size is asked for; nullptr when no surface was kept. SDL's software renderer
   // otherwise stretches a translucent picture into a fresh surface on every draw, which is most
   // of a frame when big clouds cover the screen. `frame` marks the copy as used.
-  SDL_Texture* scaled(SDL_Renderer* renderer, int w, int h, bool grey, unsigned frame);
+  //
+  // `tint` (0xRRGGBB) is multiplied into the copy's colours as the renderer's colour modulation
+  // would (c x t / 255), so a tinted picture (the cells out of sight, everything under rain) is
+  // drawn by the plain blend instead of SDL's far slower modulating one. A picture keeps copies
+  // in at most kMaxTints tints besides its own colours; past that (a colour in motion) the caller
+  // gets nullptr for a new tint and modulates as before.
+  //
+  // A mirrored copy is mirrored once here too: SDL's software renderer mirrors through a fresh
+  // surface on every draw, which made the mirrored half of the map's trees cost several times the
+  // others.
+  static constexpr Uint32 kNoTint = 0xFFFFFF;
+  static constexpr int kMaxTints = 6;
+  struct CopyKey {
+    int w = 0, h = 0;
+    bool grey = false;
+    Uint32 tint = kNoTint;
+    bool flipX = false, flipY = false;
+    bool operator==(const CopyKey&) const = default;
+  };
+  SDL_Texture* scaled(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
+  // The rows of that copy (its opaque runs and visible spans, see CoverMask), made with it; nullptr
+  // when there is no copy.
+  const std::vector<RowSpan>* scaledRows(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
   // Frees the stretched copies not used since `oldestKept` (a zoom leaves its old sizes behind).
   void DropScaledBefore(unsigned oldestKept);
 
  private:
   struct Scaled {
-    int w, h;
-    bool grey;
+    CopyKey key;
     SDL_Texture* texture;
     unsigned lastUsed;
+    std::vector<RowSpan> rows;
   };
+  Scaled* FindOrMakeScaled(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
   void Reset();
   SDL_Surface* GreySurface();
   std::vector<Scaled> scaled_;
