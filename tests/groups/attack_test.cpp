@@ -18,7 +18,7 @@
 #include "common/engine/text_mesh.h"
 #include "common/engine/tween.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
 #include "support/play_scene.h"

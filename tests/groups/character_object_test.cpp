@@ -11,7 +11,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "frontend/localization_manager.h"
-#include "groups/group_world.h"
+#include "support/group_world.h"
 #include "world/map_generator.h"
 
 namespace fern {

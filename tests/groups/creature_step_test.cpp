@@ -20,7 +20,7 @@
 #include "common/hex/hex_point.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/abandoned_location.h"
 #include "settlement/location.h"

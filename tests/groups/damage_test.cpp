@@ -16,7 +16,7 @@
 #include "common/engine/sprite_catalog.h"
 #include "common/engine/sprite_renderer.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "interface/notification_script.h"
 #include "settlement/location.h"

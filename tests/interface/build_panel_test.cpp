@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "interface/camp_panels_world.h"
+#include "support/camp_panels_world.h"
 #include "settlement/camp_tables.h"
 
 namespace fern {

@@ -16,7 +16,7 @@
 #include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/building_panel_view.h"
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"

@@ -17,7 +17,7 @@
 #include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
 #include "support/camp_world.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/engine/key_value_store.h"
-#include "interface/camp_panels_world.h"
+#include "support/camp_panels_world.h"
 #include "settlement/camp_tables.h"
 
 namespace fern {

@@ -7,7 +7,7 @@
 #include "common/engine/input.h"
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "support/play_scene.h"

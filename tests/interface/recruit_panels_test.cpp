@@ -11,7 +11,7 @@
 #include "common/engine/ui/text.h"
 #include "groups/character_object.h"
 #include "interface/building_offers.h"
-#include "interface/camp_buildings_world.h"
+#include "support/camp_buildings_world.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
 #include "world/map_generator.h"

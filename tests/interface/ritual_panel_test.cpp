@@ -8,7 +8,7 @@
 #include "common/engine/audio_source.h"
 #include "groups/character_object.h"
 #include "interface/building_offers.h"
-#include "interface/camp_buildings_world.h"
+#include "support/camp_buildings_world.h"
 #include "interface/effect_kind.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"

@@ -9,7 +9,7 @@
 #include "common/engine/pointer_system.h"
 #include "common/engine/ui/rect_transform.h"
 #include "common/engine/ui/ui_system.h"
-#include "interface/camp_panels_world.h"
+#include "support/camp_panels_world.h"
 #include "settlement/camp_tables.h"
 
 namespace fern {

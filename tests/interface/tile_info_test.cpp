@@ -19,7 +19,7 @@
 #include "common/engine/ui/ui_system.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/camera_rts.h"
 #include "interface/game_manager.h"
 #include "interface/tile_info.h"

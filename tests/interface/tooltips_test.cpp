@@ -10,7 +10,7 @@
 #include "common/engine/ui/text.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "interface/tooltips.h"
 #include "support/play_scene.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "interface/camp_panels_world.h"
+#include "support/camp_panels_world.h"
 
 namespace fern {
 namespace {

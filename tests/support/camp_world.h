@@ -1,7 +1,7 @@
 #pragma once
 // CampWorld: the ladder's tier above PlayScene (support/play_scene.h) for the camp's tests: a whole
 // seeded new game on a small map, two frames in, with the opening groups taken off the map
-// (groups/play_groups.h), emptied as far as a test asks and laid out with just the buildings,
+// (support/play_groups.h), emptied as far as a test asks and laid out with just the buildings,
 // groups, stock and technologies it is about.
 //
 //   CampWorld camp(/*seed=*/5);
@@ -28,7 +28,7 @@
 #include "common/engine/scene_object.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
 #include "support/play_scene.h"
@@ -74,7 +74,7 @@ class CampWorld {
   Location& Finished(int slot, HexPoint at);
   // A finished home of a level (0 the cave) with people in it.
   Location& Home(HexPoint at, int level, int people);
-  // A group made by its creator, active at `at` (groups/play_groups.h).
+  // A group made by its creator, active at `at` (support/play_groups.h).
   CharacterObject& Group(GroupMade made, HexPoint at, int weaponOrKind = 0);
   int ActiveGroups();
 

@@ -9,7 +9,7 @@
 #include "common/engine/particle_system.h"
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "support/camp_world.h"
 #include "turn/fire_burning_script.h"
 #include "world/cell_tile_type.h"

@@ -1,6 +1,6 @@
 // The creatures' decisions, read through the label of the row that acted: one table of cases per
 // decision list (herbivores, raptors and carnivore2s, carnivore3s, guard bands), each case a small
-// scene on the bare patch of a seeded game (turn/creature_world.h); then the night's sleep draw,
+// scene on the bare patch of a seeded game (support/creature_world.h); then the night's sleep draw,
 // pinned with a seeded generator, and the creatures that may no longer act.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "common/engine/random.h"
 #include "groups/character_object.h"
 #include "settlement/location.h"
-#include "turn/creature_world.h"
+#include "support/creature_world.h"
 #include "world/dead_dinosaur_script.h"
 #include "world/map_generator.h"
 

@@ -1,6 +1,6 @@
 // What a creature perceives: survivors on a cell, next to it and in sight (tree line), food within
 // 5, meat within its smell, and the hunting stones. Every case stands on the bare patch of a small
-// seeded game (turn/creature_world.h).
+// seeded game (support/creature_world.h).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include "groups/character_object.h"
 #include "settlement/location.h"
-#include "turn/creature_world.h"
+#include "support/creature_world.h"
 #include "world/dead_dinosaur_script.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"

@@ -17,7 +17,7 @@
 #include "common/engine/scene_object.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
-#include "groups/group_world.h"
+#include "support/group_world.h"
 #include "settlement/location.h"
 #include "world/cell_tile_type.h"
 #include "world/map_generator.h"

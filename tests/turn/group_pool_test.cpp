@@ -8,7 +8,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "groups/character_object.h"
-#include "groups/group_world.h"
+#include "support/group_world.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"
 

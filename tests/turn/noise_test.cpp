@@ -9,7 +9,7 @@
 #include "common/engine/routine.h"
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "support/play_scene.h"
 #include "world/map_generator.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "groups/character_object.h"
-#include "groups/group_world.h"
+#include "support/group_world.h"
 #include "settlement/location.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"

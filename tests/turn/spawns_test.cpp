@@ -11,7 +11,7 @@
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
 #include "groups/character_object.h"
-#include "groups/group_world.h"
+#include "support/group_world.h"
 #include "interface/game_manager.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"

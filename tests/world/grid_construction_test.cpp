@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/engine/sprite_renderer.h"
-#include "world/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace fern {
 namespace {

@@ -2,7 +2,7 @@
 // distance, and the start point's part in the range search.
 #include <gtest/gtest.h>
 
-#include "world/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace fern {
 namespace {

@@ -12,7 +12,7 @@
 #include "common/engine/text_mesh.h"
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
-#include "groups/walk_field.h"
+#include "support/walk_field.h"
 #include "interface/game_manager.h"
 #include "settlement/location.h"
 #include "world/map_generator.h"

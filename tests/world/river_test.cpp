@@ -13,7 +13,7 @@
 #include "groups/character_object.h"
 #include "settlement/location.h"
 #include "support/play_scene.h"
-#include "world/terrain_fixture.h"
+#include "support/terrain_fixture.h"
 
 namespace fern {
 namespace {

@@ -16,7 +16,7 @@
 #include "common/engine/scene_object.h"
 #include "common/engine/sprite_renderer.h"
 #include "settlement/location.h"
-#include "world/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace fern {
 namespace {

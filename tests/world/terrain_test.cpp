@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "world/terrain_fixture.h"
+#include "support/terrain_fixture.h"
 
 namespace fern {
 namespace {

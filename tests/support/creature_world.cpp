@@ -1,4 +1,4 @@
-#include "turn/creature_world.h"
+#include "support/creature_world.h"
 
 #include <gtest/gtest.h>
 

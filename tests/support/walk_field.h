@@ -2,7 +2,7 @@
 // WalkField: a whole new game (support/play_scene.h) cleared for the walking and click tests: the
 // opening groups are off the map with their cells freed, no abandoned site is left on the list
 // (a test puts back the ones it wants) and the cells the test names are plain, free, lit ground.
-// Groups are made by the pool (groups/play_groups.h) and stood on their cells as the placement
+// Groups are made by the pool (support/play_groups.h) and stood on their cells as the placement
 // does: the cell occupied, the object on the cell, two action points and free to act. The hub
 // gets a bare destination marker when the scene has none.
 //
@@ -16,7 +16,7 @@
 #include "common/engine/sprite_renderer.h"
 #include "common/hex/hex_point.h"
 #include "groups/character_object.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "interface/game_manager.h"
 #include "settlement/abandoned_location.h"
 #include "support/play_scene.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/hex/hex_point.h"
-#include "groups/play_groups.h"
+#include "support/play_groups.h"
 #include "support/play_scene.h"
 
 namespace fern {

@@ -1,4 +1,4 @@
-#include "groups/group_world.h"
+#include "support/group_world.h"
 
 #include <string>
 
