@@ -15,6 +15,7 @@
 #include "frontend/localization_manager.h"
 #include "frontend/new_game_settings.h"
 #include "interface/panel_kit.h"
+#include "saves/slot_check.h"
 
 namespace fern {
 
@@ -26,6 +27,12 @@ constexpr float kFadeSeconds = 2.0f;
 constexpr Color kLoadButtonLive{94 / 255.0f, 56 / 255.0f, 35 / 255.0f, 1.0f};
 constexpr Color kGreyedOut{0.25f, 0.25f, 0.25f, 1.0f};
 constexpr Color kEmptySlotGrey{112 / 255.0f, 112 / 255.0f, 112 / 255.0f, 1.0f};
+constexpr Color kDamagedSlotRed{0.90f, 0.35f, 0.30f, 1.0f};
+
+// A slot holding tile records that do not fit its map: the loader would refuse it.
+bool IsDamagedSlot(KeyValueStore& files, int slot) {
+  return saves::CheckSavedGame(files.Cache(SaveSlotFileName(slot))).state == saves::SavedGameState::Damaged;
+}
 
 constexpr const char* kSizeKeys[3] = {"small", "standard", "large"};
 constexpr const char* kRateKeys[3] = {"low", "standard", "high"};
@@ -349,9 +356,11 @@ void MenuScript::RefreshLoadGamePanel() {
   KeyValueStore& files = GameStore(engine());
   for (int i = 0; i < 3; ++i) {
     const bool saved = files.FileExists(SaveSlotFileName(i));
-    panel::SetText(ChildAt(slots[i], 0), SlotButtonLabel(i));
-    panel::SetTextColour(ChildAt(slots[i], 0), saved ? Color::White() : kEmptySlotGrey);
-    panel::SetInteractable(slots[i], saved);
+    // A slot whose map does not fit its grid is kept as it is, and said so, but not offered.
+    const bool damaged = saved && IsDamagedSlot(files, i);
+    panel::SetText(ChildAt(slots[i], 0), damaged ? Localized("slotCannotLoad") : SlotButtonLabel(i));
+    panel::SetTextColour(ChildAt(slots[i], 0), damaged ? kDamagedSlotRed : saved ? Color::White() : kEmptySlotGrey);
+    panel::SetInteractable(slots[i], saved && !damaged);
     panel::SetShown(ChildAt(slots[i], 1), false);
   }
   panel::SetShown(ButtonBegginLoadGame, false);
@@ -362,7 +371,7 @@ void MenuScript::PressLoadGameSlot(int loadSlot) {
   // Only a slot that holds a game is offered; the check stays for a file removed meanwhile.
   const std::string file = SaveSlotFileName(loadSlot);
   KeyValueStore& files = GameStore(engine());
-  if (file.empty() || !files.FileExists(file)) return;
+  if (file.empty() || !files.FileExists(file) || IsDamagedSlot(files, loadSlot)) return;
   files.SaveBool(settingsFile, "isLoadGame", true);
   files.SaveInt(settingsFile, "saveSlotSelected", loadSlot);
   StartCoroutine("FadeOutToGameplay", FadeOutToGameplay());

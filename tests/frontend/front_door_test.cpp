@@ -151,6 +151,21 @@ TEST_F(FrontDoor, LoadButtonAndLoadPanelFollowTheSlotFiles) {
   ASSERT_TRUE(game_.RunUntil([&] { return engine().activeSceneName() == kGameplaySceneName; }, 3 * 45));
 }
 
+// A slot whose saved map does not fit its grid is said to be unloadable, offered to nobody and
+// kept as it is.
+TEST_F(FrontDoor, ASlotThatCannotBeLoadedIsSaidSoAndKept) {
+  files().SaveInt("saveslot3.txt", "mapSize", 0);
+  files().SaveInt("saveslot3.txt", "turnCounter", 30);
+  for (int n = 0; n < 10; ++n) files().SaveText("saveslot3.txt", "tile" + std::to_string(n), "0;0");
+  MenuScript& menu = OpenMenu();
+  menu.PressLoadGame();
+  EXPECT_EQ(TextOf(ChildAt(menu.LoadSlot3, 0)), Localized("slotCannotLoad"));
+  EXPECT_FALSE(menu.LoadSlot3->GetComponent<Button>()->interactable);
+  menu.PressLoadGameSlot(2);
+  EXPECT_FALSE(files().LoadBool(kSettings, "isLoadGame", false));
+  EXPECT_EQ(files().LoadInt("saveslot3.txt", "turnCounter", -1), 30);
+}
+
 TEST_F(FrontDoor, NewJourneyOnAnOccupiedSlotAsksThenReplacesIt) {
   files().SaveInt("saveslot3.txt", "gameDifficulty", 2);
   files().SaveInt("saveslot3.txt", "turnCounter", 40);
