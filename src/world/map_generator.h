@@ -383,6 +383,20 @@ class MapGenerator : public ComponentOf<MapGenerator>, public MapGeneratorSceneV
   HexPoint GetRandomPatrolPointForDinosaur(const CharacterObject& thisChar);
   HexPoint GetRandomTreeOrVegetationPoint();
 
+  // ----- AI clans (turn/ai_clans.cpp) -----
+  // Nothing in the game founds a clan. Insert_AI_Clan founds the first free clan of
+  // AI_PlayersList on the first fitting cell of the shuffled ring around the centre: a house of
+  // 4..7 people and one guard band of the clan on it, the clan's stocks at 200. A cell fits when
+  // it holds no building, river, stone or abandoned site and lies at least 7 from every location.
+  // With no free clan or no fitting cell nothing changes; every ring cell is looked at once.
+  void Insert_AI_Clan();
+  // The ring, as CellNumbers in the order of the outer search: the cells reachable through cells
+  // IsCellAccessible lets through within the outer range of steps but not within the inner one
+  // (by MapSize: small mapWidth - 5 and 12, standard - 6 and 13, large - 7 and 14, else as small).
+  std::vector<int> GetAIClanRing();
+  // No location lies at a hex distance below distanceValue from the point (none at all: true).
+  bool IsPointAtLeastInDistanceFromLocations(HexPoint thisPoint, int distanceValue) const;
+
   // Path-finding rules and step costs (turn/path_rules.cpp). Each rule tests one cell.
   bool IsCellAcessibleForDino(const WalkableCell& cell) const;
   bool IsCellAcessibleForDinoChasing(const WalkableCell& cell) const;
