@@ -384,6 +384,39 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   // Which life of this pooled object the group is in: a wait that outlives the group sees it change.
   int GetLifeNumber() const { return groupEndsCount; }
 
+  // ----- Survivor-hunter attacks (groups/survivor_hunter_attacks.cpp) -----
+  // A hunter's attacks on a survivor group (control 0 or 1), offered for the rival bands; nothing
+  // in the game starts them yet. Each starter sets canAction false and starts its sequence, which
+  // turns the target to face the hunter (the hunter's own figures stay as they are) and waits a
+  // frame. None spends action points, and none but the strike backs changes any health: the
+  // bile and the close shot are answered by the target's hunting blow (only the shot shows it as a
+  // hit number) unless the target sits in a car, and both give canAction back at their end. The
+  // plain attack does nothing more; the shot at range only flashes and makes its noise. A target
+  // that ends before its strike back does not strike back.
+  void ZombieAttackCharacterSurvivorGroup(CharacterObject* thisCharacterToAttack);
+  void MutantFatAttackCharacterSurvivorGroup(CharacterObject* thisCharacterToAttack);
+  void MutantSoldierShootAtRange(CharacterObject* thisCharacterToAttack);
+  void MutantSoldierShootNear(CharacterObject* thisCharacterToAttack);
+  void MutantScreamAbility(CharacterObject* thisCharacterToAttack);  // the target plays no part
+  Routine AttackSurvivorCharacterGroupOn(CharacterObject* thisCharacterToAttack);
+  Routine FatMutantAttackSurvivorCharacterGroupOn(CharacterObject* thisCharacterToAttack);
+  Routine MutantSoldierAttackThisAtRange(CharacterObject* thisCharacterToAttack);
+  Routine MutantSoldierAttackNear(CharacterObject* thisCharacterToAttack);
+  int ZombieGetsHitByDamage(int damage, bool makesNoise) const { (void)makesNoise; return damage; }
+  // The hunter's pose values; only these setters write them and nothing reads them but tests.
+  // The two horde poses act only on DinosaurKind 0..3.
+  void SetCharacterStandValues();
+  void SetZombieHordePrepareAttackValues();
+  void SetZombieHordeAttackValues();
+  void SetCharacterPrepareAttackValues() {}
+  void SetCharacterAttackValues() {}
+  void SetMeleeWeapon(const class Item& itemWeapon, int characterIndex) { (void)itemWeapon, (void)characterIndex; }
+  struct HunterPose {
+    Vec3 body, leftArm, leftForeArm, rightArm, rightForeArm, hand, weapon;
+    float bodyAngle, leftArmAngle, leftForeArmAngle, rightArmAngle, rightForeArmAngle, handAngle, weaponAngle;
+  };
+  HunterPose GetHunterPose() const;
+
   // ----- Walking and looting (groups/walking.cpp) -----
   // Facing: true when the world x of the cell at `from` is at least that of the cell at `to`, so a
   // move to the left or straight up or down turns the figure (a point outside the grid reads 0).
@@ -475,6 +508,12 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   Routine DinoBlowAndStrikeBack(CharacterObject* target, int targetLife);
   Vec3 catapultStoneRest{};          // where the stone sits on the catapult between shots
   bool hasCatapultStoneRest = false;
+
+  // ----- private: survivor-hunter attacks -----
+  Routine StrikeAndBeStruckBack(CharacterObject* target, bool isGunShot);  // the bile and the close shot
+  void CloseHunterAttack();  // the hunter's death check; it may act again
+  // The target's panel, when it is the selected player group (and, if asked, still has health).
+  void RefreshTargetPanelAfterHunt(CharacterObject& target, bool onlyWhileAlive);
 
   // ----- private: walking and looting -----
   void LootAbandonedSite(HexPoint thisPoint);
