@@ -29,6 +29,8 @@ struct Task {
   std::shared_ptr<Task> awaited;
   std::vector<std::weak_ptr<Task>> waiters;  // routines awaiting this one
   std::weak_ptr<Task> self;
+  Task* prevOnHost = nullptr;  // the host's running routines, in start order
+  Task* nextOnHost = nullptr;
 };
 
 }  // namespace routine_detail
@@ -143,6 +145,9 @@ RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::string name, Routi
   ++running_;
   ++host.routineCount_;
   host.scheduler_ = this;
+  task->prevOnHost = host.lastTask_;
+  (host.lastTask_ ? host.lastTask_->nextOnHost : host.firstTask_) = task.get();
+  host.lastTask_ = task.get();
   all_.push_back(task);
   Resume(*task);
   if (busy_ == 0 && all_.size() > 64 && all_.size() > 2 * running_) Compact();
@@ -155,18 +160,23 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopByName(RoutineHost& host, std::string_view name) {
   if (host.routineCount_ == 0) return;
-  // By index: ending a routine may start others (destructors in its frames).
-  for (std::size_t i = 0; i < all_.size() && host.routineCount_ > 0; ++i) {
-    Task* t = all_[i].get();
-    if (t->running && t->host == &host && t->name == name) End(*t);
-  }
+  // Picked first, then ended: ending one runs the destructors in its frames, which may start or
+  // stop others and so change the host's list under a walk.
+  std::vector<std::shared_ptr<Task>> named;
+  for (Task* t = host.firstTask_; t; t = t->nextOnHost)
+    if (t->name == name) named.push_back(t->self.lock());
+  ++busy_;  // no compaction while the picked ones are ended
+  for (auto& t : named) End(*t);
+  --busy_;
 }
 
 void RoutineScheduler::StopAll(RoutineHost& host) {
-  for (std::size_t i = 0; i < all_.size() && host.routineCount_ > 0; ++i) {
-    Task* t = all_[i].get();
-    if (t->running && t->host == &host) End(*t);
-  }
+  if (host.routineCount_ == 0) return;
+  // Ending a routine takes it off the host's list; one its destructors start joins the end and
+  // is stopped as well.
+  ++busy_;
+  while (host.firstTask_) End(*host.firstTask_);
+  --busy_;
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -286,7 +296,12 @@ void RoutineScheduler::End(Task& t) {
   if (!t.running) return;
   t.running = false;
   --running_;
-  if (t.host && --t.host->routineCount_ == 0) t.host->scheduler_ = nullptr;
+  if (RoutineHost* host = t.host) {
+    (t.prevOnHost ? t.prevOnHost->nextOnHost : host->firstTask_) = t.nextOnHost;
+    (t.nextOnHost ? t.nextOnHost->prevOnHost : host->lastTask_) = t.prevOnHost;
+    t.prevOnHost = t.nextOnHost = nullptr;
+    if (--host->routineCount_ == 0) host->scheduler_ = nullptr;
+  }
   t.awaited.reset();
   auto waiters = std::move(t.waiters);
   t.waiters.clear();

@@ -6,6 +6,9 @@
 namespace fern {
 
 class RoutineScheduler;
+namespace routine_detail {
+struct Task;
+}  // namespace routine_detail
 
 class RoutineHost {
  public:
@@ -18,6 +21,10 @@ class RoutineHost {
   friend class RoutineScheduler;
   RoutineScheduler* scheduler_ = nullptr;  // set while routines run here, cleared when none do
   std::size_t routineCount_ = 0;           // routines running here
+  // The routines running here, in start order, linked through the tasks: stopping a host's
+  // routines walks its own, not every routine of the game.
+  routine_detail::Task* firstTask_ = nullptr;
+  routine_detail::Task* lastTask_ = nullptr;
 };
 
 }  // namespace fern
