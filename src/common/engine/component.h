@@ -21,7 +21,6 @@
 #include <type_traits>
 
 #include "common/engine/pointer_event.h"
-#include "common/engine/pooled_memory.h"
 #include "common/engine/routine_host.h"
 
 namespace fern {
@@ -38,9 +37,6 @@ class Component : public RoutineHost {
   Component(const Component& other);             // copies the settings, not the life state
   Component& operator=(const Component&) = delete;
   ~Component() override;
-  // From the engine's pools, like the objects; the virtual destructor frees the whole type's size.
-  static void* operator new(std::size_t size) { return pooled_memory::Allocate(size); }
-  static void operator delete(void* p, std::size_t size) noexcept { pooled_memory::Free(p, size); }
 
   SceneObject& object() const { return *object_; }
   Engine& engine() const;

@@ -20,7 +20,6 @@
 
 #include "common/engine/component.h"
 #include "common/engine/math.h"
-#include "common/engine/pooled_memory.h"
 
 namespace fern {
 
@@ -32,9 +31,6 @@ class SceneObject {
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
-  // From the engine's pools: a map's objects are made and freed by the tens of thousands.
-  static void* operator new(std::size_t size) { return pooled_memory::Allocate(size); }
-  static void operator delete(void* p, std::size_t size) noexcept { pooled_memory::Free(p, size); }
 
   Engine& engine() const { return *engine_; }
 
