@@ -170,23 +170,30 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst)
       std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
     if (collect) CollectTree(*object, tree);
   }
+  // The closing hooks run over one flat list of the trees' components, read ahead of use: a
+  // large scene's components lie all over memory, and waiting on each in turn is most of the
+  // cost of leaving it. A component a hook adds to a doomed object never wakes (Attach refuses
+  // a destroyed object), so it has no closing hook to miss; its routines end with it.
+  std::vector<Component*> components;
+  for (SceneObject* o : tree)
+    for (auto& c : o->components_) components.push_back(c.get());
   {
     Busy busy(busy_);
-    for (SceneObject* o : tree)
-      for (std::size_t i = 0; i < o->components_.size(); ++i) {
-        Component& c = *o->components_[i];
-        StopRoutines(c);
-        if (c.wasActiveAndEnabled_) {
-          c.wasActiveAndEnabled_ = false;
-          c.OnDisable();
-        }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
+      Component& c = *components[i];
+      StopRoutines(c);
+      if (c.wasActiveAndEnabled_) {
+        c.wasActiveAndEnabled_ = false;
+        c.OnDisable();
       }
-    for (SceneObject* o : tree)
-      for (std::size_t i = 0; i < o->components_.size(); ++i) {
-        Component& c = *o->components_[i];
-        if (c.awoken_) c.OnDestroy();
-        StopRoutines(c);  // in case OnDestroy started one
-      }
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
+      Component& c = *components[i];
+      if (c.awoken_) c.OnDestroy();
+      StopRoutines(c);  // in case OnDestroy started one
+    }
   }
   for (SceneObject* o : tree) tweens_->Cancel(*o);
   for (SceneObject* object : doomed) TakeOut(*object).reset();
