@@ -308,6 +308,11 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::AwakeTree(SceneObject& object) {
+  if (object.children_.empty()) {
+    // A leaf, the usual case when a map's parts are shown and hidden: nothing to collect.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
+    return;
+  }
   std::vector<SceneObject*> tree;
   CollectTree(object, tree);
   for (SceneObject* o : tree)
