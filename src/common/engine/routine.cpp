@@ -29,7 +29,7 @@ struct Task {
   std::shared_ptr<Task> awaited;
   std::vector<std::weak_ptr<Task>> waiters;  // routines awaiting this one
   std::weak_ptr<Task> self;
-  Task* prevOnHost = nullptr;  // the host's running routines, in start order
+  Task* prevOnHost = nullptr;  // the ring of the host's running routines, in start order
   Task* nextOnHost = nullptr;
 };
 
@@ -110,7 +110,7 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 // ---- hosts
 
 RoutineHost::~RoutineHost() {
-  if (scheduler_) scheduler_->StopAll(*this);
+  if (firstTask_) firstTask_->scheduler->StopAll(*this);
 }
 
 // ---- the scheduler
@@ -144,10 +144,15 @@ RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::string name, Routi
   h.promise().task = task.get();
   ++running_;
   ++host.routineCount_;
-  host.scheduler_ = this;
-  task->prevOnHost = host.lastTask_;
-  (host.lastTask_ ? host.lastTask_->nextOnHost : host.firstTask_) = task.get();
-  host.lastTask_ = task.get();
+  if (Task* first = host.firstTask_) {
+    Task* last = first->prevOnHost;
+    task->prevOnHost = last;
+    task->nextOnHost = first;
+    last->nextOnHost = task.get();
+    first->prevOnHost = task.get();
+  } else {
+    host.firstTask_ = task->prevOnHost = task->nextOnHost = task.get();
+  }
   all_.push_back(task);
   Resume(*task);
   if (busy_ == 0 && all_.size() > 64 && all_.size() > 2 * running_) Compact();
@@ -163,7 +168,7 @@ void RoutineScheduler::StopByName(RoutineHost& host, std::string_view name) {
   // Picked first, then ended: ending one runs the destructors in its frames, which may start or
   // stop others and so change the host's list under a walk.
   std::vector<std::shared_ptr<Task>> named;
-  for (Task* t = host.firstTask_; t; t = t->nextOnHost)
+  for (Task* t = host.firstTask_; t; t = t->nextOnHost == host.firstTask_ ? nullptr : t->nextOnHost)
     if (t->name == name) named.push_back(t->self.lock());
   ++busy_;  // no compaction while the picked ones are ended
   for (auto& t : named) End(*t);
@@ -297,10 +302,15 @@ void RoutineScheduler::End(Task& t) {
   t.running = false;
   --running_;
   if (RoutineHost* host = t.host) {
-    (t.prevOnHost ? t.prevOnHost->nextOnHost : host->firstTask_) = t.nextOnHost;
-    (t.nextOnHost ? t.nextOnHost->prevOnHost : host->lastTask_) = t.prevOnHost;
+    if (t.nextOnHost == &t) {
+      host->firstTask_ = nullptr;
+    } else {
+      t.prevOnHost->nextOnHost = t.nextOnHost;
+      t.nextOnHost->prevOnHost = t.prevOnHost;
+      if (host->firstTask_ == &t) host->firstTask_ = t.nextOnHost;
+    }
     t.prevOnHost = t.nextOnHost = nullptr;
-    if (--host->routineCount_ == 0) host->scheduler_ = nullptr;
+    --host->routineCount_;
   }
   t.awaited.reset();
   auto waiters = std::move(t.waiters);
