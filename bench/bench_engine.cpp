@@ -84,5 +84,25 @@ void EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+struct Idle : ComponentOf<Idle> {
+  int value = 0;
+};
+
+// The same frame when none of the `n` objects has work: a component each with no frame hook,
+// as most of a map's sprites, colliders and cells are. What remains is the frame's fixed cost.
+void EngineFrameIdle(benchmark::State& state) {
+  const auto n = static_cast<int>(state.range(0));
+  HeadlessPlatform platform;
+  Engine engine(platform, EngineConfig{.seed = 1, .fixedFrameSeconds = 1.0 / 45});
+  for (int i = 0; i < n / 10; ++i) {
+    SceneObject& root = engine.CreateObject("cell");
+    SceneObject& mid = engine.CreateObject("ground", &root);
+    for (int j = 0; j < 10; ++j) engine.CreateObject("part", &mid).AddComponent<Idle>();
+  }
+  for (auto _ : state) engine.RunFrame();
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(EngineFrameIdle)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace fern

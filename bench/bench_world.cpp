@@ -124,3 +124,28 @@ BENCHMARK(BuildGridLarge)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 }  // namespace
 }  // namespace fern
+
+// Leaving the play scene of a running new game on the largest map (built, one second played):
+// every closing hook of the scene, then every object freed, as a scene load does it.
+#include "large_new_game.h"
+
+namespace fern {
+namespace {
+
+void LeavePlaySceneLarge(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<LargeNewGame>("leave-play-scene");
+    game->engine->RegisterScene("empty", [](Engine&) {});
+    state.ResumeTiming();
+    game->engine->LoadScene("empty");
+    state.PauseTiming();
+    if (game->engine->FindWithTag("generator")) state.SkipWithError("the play scene is still there");
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(LeavePlaySceneLarge)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace fern

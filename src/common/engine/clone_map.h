@@ -7,8 +7,15 @@
 // any Awake, and re-point them:
 //   void OnCloned(const CloneMap& map) override { body = map(body); weapon = map(weapon); }
 // A pointer to anything outside the copied tree (or null) comes back unchanged.
+//
+// Stored as two flat lists of (source, copy) sorted by source once the copy is complete: a cell
+// copy has a few dozen parts and a map copies thousands of cells, where hash tables cost more to
+// build than the few lookups the hooks make.
+#include <algorithm>
+#include <functional>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace fern {
 
@@ -18,8 +25,8 @@ class SceneObject;
 class CloneMap {
  public:
   SceneObject* operator()(SceneObject* source) const {
-    auto it = objects_.find(source);
-    return it == objects_.end() ? source : it->second;
+    SceneObject* copy = Find(objects_, static_cast<const SceneObject*>(source));
+    return copy ? copy : source;
   }
   // Components, by their own type or by an interface they implement (ColorTarget, ...).
   template <class T>
@@ -31,18 +38,31 @@ class CloneMap {
       c = source;
     else
       c = dynamic_cast<const Component*>(source);
-    auto it = components_.find(c);
-    if (it == components_.end()) return source;
-    T* copy = dynamic_cast<T*>(it->second);
+    Component* found = Find(components_, c);
+    if (!found) return source;
+    T* copy = dynamic_cast<T*>(found);
     return copy ? copy : source;
   }
 
-  void Add(const SceneObject& source, SceneObject& copy) { objects_[&source] = &copy; }
-  void Add(const Component& source, Component& copy) { components_[&source] = &copy; }
+  void Add(const SceneObject& source, SceneObject& copy) { objects_.emplace_back(&source, &copy); }
+  void Add(const Component& source, Component& copy) { components_.emplace_back(&source, &copy); }
+  // After the last Add, before the first lookup.
+  void Seal() {
+    const auto bySource = [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); };
+    std::sort(objects_.begin(), objects_.end(), bySource);
+    std::sort(components_.begin(), components_.end(), bySource);
+  }
 
  private:
-  std::unordered_map<const SceneObject*, SceneObject*> objects_;
-  std::unordered_map<const Component*, Component*> components_;
+  template <class Source, class Copy>
+  static Copy* Find(const std::vector<std::pair<const Source*, Copy*>>& list, const Source* source) {
+    auto it = std::lower_bound(list.begin(), list.end(), source,
+                               [](const auto& entry, const Source* s) { return std::less<>{}(entry.first, s); });
+    return it != list.end() && it->first == source ? it->second : nullptr;
+  }
+
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects_;
+  std::vector<std::pair<const Component*, Component*>> components_;
 };
 
 }  // namespace fern

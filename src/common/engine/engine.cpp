@@ -52,9 +52,7 @@ Engine::~Engine() {
   ++busy_;  // no scene loads from the last hooks
   std::vector<SceneObject*> roots;
   for (auto& r : roots_) roots.push_back(r.get());
-  for (SceneObject* r : roots)
-    if (!r->destroyed_) MarkDestroyed(*r);
-  DestroyNow(roots);
+  DestroyNow(roots, /*markFirst=*/true);
   pendingDestroy_.clear();
   roots_.clear();
   systemsByType_.clear();
@@ -72,11 +70,11 @@ SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
   return ref;
 }
 
-SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map) {
-  // The children first, in case the copy goes under the source itself.
-  std::vector<const SceneObject*> children;
-  for (auto& c : source.children_)
-    if (!c->destroyed_) children.push_back(c.get());
+SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map,
+                               std::vector<SceneObject*>& made) {
+  // Counted first, in case the copy goes under the source itself: it then lands past the count.
+  // No hook runs while a tree is copied, so nothing else changes the source's children.
+  const std::size_t childCount = source.children_.size();
   SceneObject& copy = CreateObject(source.name_, parent);
   copy.tag_ = source.tag_;
   copy.activeSelf_ = source.activeSelf_;
@@ -85,29 +83,39 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   copy.localScale_ = source.localScale_;
   copy.drawReach_ = source.drawReach_;
   map.Add(source, copy);
+  made.push_back(&copy);
   for (std::size_t i = 0; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
     auto clone = original.Clone();
     map.Add(original, *clone);
     copy.Attach(std::move(clone));
   }
-  for (const SceneObject* c : children) CloneTree(*c, &copy, map);
+  for (std::size_t i = 0; i < childCount; ++i) {
+    const SceneObject& child = *source.children_[i];
+    if (!child.destroyed_) CloneTree(child, &copy, map, made);
+  }
   return copy;
 }
 
 SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent) {
-  SceneObject* copy = nullptr;
+  // The copies in tree order (each object before its children), as CloneTree makes them: the
+  // hooks below run over this list instead of walking the new tree twice more.
+  std::vector<SceneObject*> made;
   {
     Busy building(building_);
     CloneMap map;
-    copy = &CloneTree(source, parent, map);
-    std::vector<SceneObject*> tree;
-    CollectTree(*copy, tree);
-    for (SceneObject* o : tree)
+    CloneTree(source, parent, map, made);
+    map.Seal();
+    for (SceneObject* o : made)
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnCloned(map);
   }
-  if (building_ == 0) AwakeTree(*copy);
-  return *copy;
+  SceneObject& copy = *made.front();
+  if (building_ == 0) {
+    // As AwakeTree(copy), over the tree as it stood before the first Awake.
+    for (SceneObject* o : made)
+      for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
+  }
+  return copy;
 }
 
 void Engine::Destroy(SceneObject& object) {
@@ -121,41 +129,74 @@ void Engine::Destroy(SceneObject& object) {
 void Engine::MarkDestroyed(SceneObject& object) {
   std::vector<SceneObject*> tree;
   CollectTree(object, tree);
-  for (SceneObject* o : tree) o->destroyed_ = true;
+  MarkDestroyed(tree.begin(), tree.end());
+}
+
+void Engine::MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
+                           std::vector<SceneObject*>::const_iterator end) {
+  for (auto o = begin; o != end; ++o) (*o)->destroyed_ = true;
   // Its routines end now: nothing of a doomed object runs in the rest of the frame.
-  for (SceneObject* o : tree)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) routines_->StopAll(*o->components_[i]);
+  for (auto o = begin; o != end; ++o)
+    for (auto& c : (*o)->components_) StopRoutines(*c);
+}
+
+void Engine::StopRoutines(Component& c) {
+  if (routines_->RunningOn(c) > 0) routines_->StopAll(c);
 }
 
 void Engine::DestroyNow(SceneObject& object) { DestroyNow(std::vector<SceneObject*>{&object}); }
 
 // Every closing hook of every doomed tree runs before any of them is freed: an OnDisable or
 // OnDestroy that looks at another doomed object (a hub, a panel) of the same scene finds it
-// still there, whatever the order of the roots.
-void Engine::DestroyNow(const std::vector<SceneObject*>& doomed) {
+// still there, whatever the order of the roots. With markFirst, every root not yet destroyed is
+// first marked as Destroy marks it, before any hook, from the same walk of the trees.
+void Engine::DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst) {
   std::vector<SceneObject*> tree;
+  if (markFirst) {
+    std::vector<std::pair<std::size_t, std::size_t>> toMark;
+    for (SceneObject* object : doomed) {
+      const std::size_t begin = tree.size();
+      CollectTree(*object, tree);
+      if (!object->destroyed_) toMark.emplace_back(begin, tree.size());
+    }
+    const std::uint64_t changes = hierarchyChanges_;
+    for (auto [begin, end] : toMark)
+      MarkDestroyed(tree.cbegin() + static_cast<std::ptrdiff_t>(begin),
+                    tree.cbegin() + static_cast<std::ptrdiff_t>(end));
+    // The walk serves again unless an ending routine's clean-up made or moved objects.
+    if (hierarchyChanges_ != changes) tree.clear();
+  }
+  const bool collect = tree.empty();
   for (SceneObject* object : doomed) {
     // Whatever of these trees still waits in the queue goes now, with them.
-    std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
-    CollectTree(*object, tree);
+    if (!pendingDestroy_.empty())
+      std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
+    if (collect) CollectTree(*object, tree);
   }
+  // The closing hooks run over one flat list of the trees' components, read ahead of use: a
+  // large scene's components lie all over memory, and waiting on each in turn is most of the
+  // cost of leaving it. A component a hook adds to a doomed object never wakes (Attach refuses
+  // a destroyed object), so it has no closing hook to miss; its routines end with it.
+  std::vector<Component*> components;
+  for (SceneObject* o : tree)
+    for (auto& c : o->components_) components.push_back(c.get());
   {
     Busy busy(busy_);
-    for (SceneObject* o : tree)
-      for (std::size_t i = 0; i < o->components_.size(); ++i) {
-        Component& c = *o->components_[i];
-        routines_->StopAll(c);
-        if (c.wasActiveAndEnabled_) {
-          c.wasActiveAndEnabled_ = false;
-          c.OnDisable();
-        }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
+      Component& c = *components[i];
+      StopRoutines(c);
+      if (c.wasActiveAndEnabled_) {
+        c.wasActiveAndEnabled_ = false;
+        c.OnDisable();
       }
-    for (SceneObject* o : tree)
-      for (std::size_t i = 0; i < o->components_.size(); ++i) {
-        Component& c = *o->components_[i];
-        if (c.awoken_) c.OnDestroy();
-        routines_->StopAll(c);  // in case OnDestroy started one
-      }
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
+      Component& c = *components[i];
+      if (c.awoken_) c.OnDestroy();
+      StopRoutines(c);  // in case OnDestroy started one
+    }
   }
   for (SceneObject* o : tree) tweens_->Cancel(*o);
   for (SceneObject* object : doomed) TakeOut(*object).reset();
@@ -181,6 +222,7 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
 }
 
 std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
+  ++hierarchyChanges_;
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == &object) {
@@ -194,6 +236,7 @@ std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
 
 void Engine::PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent) {
   if (!object) return;
+  ++hierarchyChanges_;
   object->parent_ = parent;
   if (parent) {
     object->persistent_ = false;
@@ -268,6 +311,11 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::AwakeTree(SceneObject& object) {
+  if (object.children_.empty()) {
+    // A leaf, the usual case when a map's parts are shown and hidden: nothing to collect.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) RefreshComponent(*object.components_[i]);
+    return;
+  }
   std::vector<SceneObject*> tree;
   CollectTree(object, tree);
   for (SceneObject* o : tree)
@@ -308,9 +356,7 @@ void Engine::LoadSceneNow(std::size_t index) {
     std::vector<SceneObject*> doomed;
     for (auto& r : roots_)
       if (!r->persistent_) doomed.push_back(r.get());
-    for (SceneObject* r : doomed)
-      if (!r->destroyed_) MarkDestroyed(*r);
-    DestroyNow(doomed);
+    DestroyNow(doomed, /*markFirst=*/true);
     activeScene_ = scenes_[index].name;
     activeSceneIndex_ = static_cast<int>(index);
     const auto build = scenes_[index].build;  // a copy: the build may register scenes

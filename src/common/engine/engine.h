@@ -125,14 +125,18 @@ class Engine {
   void UnregisterComponent(Component& c);
   void AwakeTree(SceneObject& object);  // Awake / OnEnable / OnDisable as the tree now stands
   void DestroyNow(SceneObject& object);
-  void DestroyNow(const std::vector<SceneObject*>& doomed);  // all hooks first, then all freed
+  void DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst = false);  // all hooks first, then all freed
   void RefreshComponent(Component& c);
   void RegisterObject(SceneObject& o);
   void UnregisterObject(SceneObject& o);
   void MarkDestroyed(SceneObject& object);
+  void MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
+                     std::vector<SceneObject*>::const_iterator end);
+  void StopRoutines(Component& c);  // every routine running on it, if any
   std::unique_ptr<SceneObject> TakeOut(SceneObject& object);  // from its parent or the roots
   void PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent);
-  SceneObject& CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map);
+  SceneObject& CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map,
+                         std::vector<SceneObject*>& made);
   void EndOfFrame();
   void DestroyPending();
   void LoadSceneNow(std::size_t index);
@@ -158,6 +162,7 @@ class Engine {
   std::vector<SceneObject*> objects_;        // creation order; null where one was removed
   std::size_t deadEntries_ = 0;              // nulls in the two registries
   std::vector<SceneObject*> pendingDestroy_;
+  std::uint64_t hierarchyChanges_ = 0;  // bumped by every move in the trees (made, moved, taken out, reordered)
   struct SceneEntry { std::string name; std::function<void(Engine&)> build; };
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;

@@ -29,6 +29,8 @@ struct Task {
   std::shared_ptr<Task> awaited;
   std::vector<std::weak_ptr<Task>> waiters;  // routines awaiting this one
   std::weak_ptr<Task> self;
+  Task* prevOnHost = nullptr;  // the ring of the host's running routines, in start order
+  Task* nextOnHost = nullptr;
 };
 
 }  // namespace routine_detail
@@ -108,7 +110,7 @@ void WaitUntil::await_suspend(Routine::Handle h) {
 // ---- hosts
 
 RoutineHost::~RoutineHost() {
-  if (scheduler_) scheduler_->StopAll(*this);
+  if (firstTask_) firstTask_->scheduler->StopAll(*this);
 }
 
 // ---- the scheduler
@@ -142,7 +144,15 @@ RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::string name, Routi
   h.promise().task = task.get();
   ++running_;
   ++host.routineCount_;
-  host.scheduler_ = this;
+  if (Task* first = host.firstTask_) {
+    Task* last = first->prevOnHost;
+    task->prevOnHost = last;
+    task->nextOnHost = first;
+    last->nextOnHost = task.get();
+    first->prevOnHost = task.get();
+  } else {
+    host.firstTask_ = task->prevOnHost = task->nextOnHost = task.get();
+  }
   all_.push_back(task);
   Resume(*task);
   if (busy_ == 0 && all_.size() > 64 && all_.size() > 2 * running_) Compact();
@@ -155,18 +165,23 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopByName(RoutineHost& host, std::string_view name) {
   if (host.routineCount_ == 0) return;
-  // By index: ending a routine may start others (destructors in its frames).
-  for (std::size_t i = 0; i < all_.size() && host.routineCount_ > 0; ++i) {
-    Task* t = all_[i].get();
-    if (t->running && t->host == &host && t->name == name) End(*t);
-  }
+  // Picked first, then ended: ending one runs the destructors in its frames, which may start or
+  // stop others and so change the host's list under a walk.
+  std::vector<std::shared_ptr<Task>> named;
+  for (Task* t = host.firstTask_; t; t = t->nextOnHost == host.firstTask_ ? nullptr : t->nextOnHost)
+    if (t->name == name) named.push_back(t->self.lock());
+  ++busy_;  // no compaction while the picked ones are ended
+  for (auto& t : named) End(*t);
+  --busy_;
 }
 
 void RoutineScheduler::StopAll(RoutineHost& host) {
-  for (std::size_t i = 0; i < all_.size() && host.routineCount_ > 0; ++i) {
-    Task* t = all_[i].get();
-    if (t->running && t->host == &host) End(*t);
-  }
+  if (host.routineCount_ == 0) return;
+  // Ending a routine takes it off the host's list; one its destructors start joins the end and
+  // is stopped as well.
+  ++busy_;
+  while (host.firstTask_) End(*host.firstTask_);
+  --busy_;
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -286,7 +301,17 @@ void RoutineScheduler::End(Task& t) {
   if (!t.running) return;
   t.running = false;
   --running_;
-  if (t.host && --t.host->routineCount_ == 0) t.host->scheduler_ = nullptr;
+  if (RoutineHost* host = t.host) {
+    if (t.nextOnHost == &t) {
+      host->firstTask_ = nullptr;
+    } else {
+      t.prevOnHost->nextOnHost = t.nextOnHost;
+      t.nextOnHost->prevOnHost = t.prevOnHost;
+      if (host->firstTask_ == &t) host->firstTask_ = t.nextOnHost;
+    }
+    t.prevOnHost = t.nextOnHost = nullptr;
+    --host->routineCount_;
+  }
   t.awaited.reset();
   auto waiters = std::move(t.waiters);
   t.waiters.clear();

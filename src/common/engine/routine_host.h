@@ -6,6 +6,9 @@
 namespace fern {
 
 class RoutineScheduler;
+namespace routine_detail {
+struct Task;
+}  // namespace routine_detail
 
 class RoutineHost {
  public:
@@ -16,8 +19,11 @@ class RoutineHost {
 
  private:
   friend class RoutineScheduler;
-  RoutineScheduler* scheduler_ = nullptr;  // set while routines run here, cleared when none do
-  std::size_t routineCount_ = 0;           // routines running here
+  // The routines running here, in start order, in a ring linked through the tasks (the first's
+  // previous is the last), so stopping a host's routines walks its own, not every routine of the
+  // game. Their scheduler is the first one's. Kept to two words: components carry this.
+  routine_detail::Task* firstTask_ = nullptr;
+  std::size_t routineCount_ = 0;  // routines running here
 };
 
 }  // namespace fern

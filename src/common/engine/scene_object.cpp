@@ -143,6 +143,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   const std::size_t from = siblingIndex();
   index = std::min(index, list.size() - 1);
   if (from == index) return;
+  ++engine_->hierarchyChanges_;
   auto owned = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));

@@ -19,14 +19,19 @@
 // NorthEast-ish ones: (0,0) to (2,2) is (0,0) (1,0) (2,0) (2,1) (2,2).
 //
 // Build one search per grid and call it many times: the node buffer (one node per CellNumber) is
-// kept and marked stale by a generation counter instead of being cleared, and the heap's storage
-// is reused. Not thread-safe: one search object per thread.
+// kept and marked stale by a generation counter instead of being cleared, and the open list's
+// storage is reused. With the default unit steps and hex-distance estimate (what the game passes)
+// every f is a small integer and a step raises f by 0, 1 or 2, so the open list is a ring of
+// three f buckets, each holding one first-in-first-out list per h: the same order as the heap,
+// without its log-n shuffles. Other costs go through the heap. Not thread-safe: one search object
+// per thread.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "common/hex/hex_grid.h"
@@ -87,10 +92,40 @@ class HexPathSearch {
       generation_ = 1;
     }
   }
+  HexPointList PathTo(CellNumber to) const {
+    HexPointList path;
+    for (CellNumber c = to; c != kNoCell; c = nodes_[static_cast<std::size_t>(c)].parent)
+      path.push_back(shape_->PointOf(c));
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+  // The unit-step search with the bucketed open list; start and goal are distinct cells of the
+  // shape and the goal passes.
+  template <class CanEnter>
+  std::optional<HexPointList> FindUnitSteps(CellNumber from, CellNumber to, HexPoint goal,
+                                            CanEnter& canEnter);
+
+  // The unit-step search's own per-cell tables, apart so the hot marks stay small: a mark is
+  // base + one of the states below; base moves up by 4 per search, so older marks are stale.
+  static constexpr std::uint32_t kUnitOpen = 0, kUnitClosed = 1, kUnitRefused = 2;
+  struct UnitTables {
+    std::vector<std::uint32_t> marks;
+    std::vector<std::int32_t> g, h;
+    std::vector<CellNumber> parent;
+    std::uint32_t base = 0;
+  };
+  // One (f, h) list of the bucketed open list, first in first out: cells from head on.
+  struct List {
+    std::vector<CellNumber> cells;
+    std::size_t head = 0;
+  };
 
   std::shared_ptr<const HexGridShape> shape_;
   std::vector<Node> nodes_;
   std::vector<Key> heap_;
+  UnitTables unit_;
+  std::vector<List> lists_;  // 3 f buckets x (largest h + 1) lists, storage kept between searches
   std::uint32_t generation_ = 0;
   int lastExpanded_ = 0;
 };
@@ -108,6 +143,10 @@ std::optional<HexPointList> HexPathSearch::Find(HexPoint start, HexPoint goal, C
   // The goal must be entered too; asking it first spares a flood of the whole map for a goal the
   // rule refuses (an occupied cell, say). Its answer is kept like any other cell's.
   if (!canEnter(goal)) return std::nullopt;
+  if constexpr (std::is_same_v<std::decay_t<StepCost>, UnitStepCost> &&
+                std::is_same_v<std::decay_t<Heuristic>, HexDistanceHeuristic>) {
+    return FindUnitSteps(from, to, goal, canEnter);
+  }
   NextGeneration();
   heap_.clear();
   std::uint32_t order = 0;
@@ -130,14 +169,7 @@ std::optional<HexPointList> HexPathSearch::Find(HexPoint start, HexPoint goal, C
     current.state = State::Closed;
     ++lastExpanded_;
 
-    if (cell == to) {
-      HexPointList path;
-      for (CellNumber c = to; c != kNoCell; c = nodes_[static_cast<std::size_t>(c)].parent) {
-        path.push_back(shape.PointOf(c));
-      }
-      std::reverse(path.begin(), path.end());
-      return path;
-    }
+    if (cell == to) return PathTo(to);
 
     const HexPoint here = shape.PointOf(cell);
     const CellNumber* around = shape.NeighboursOf(cell);
@@ -167,6 +199,122 @@ std::optional<HexPointList> HexPathSearch::Find(HexPoint start, HexPoint goal, C
       std::push_heap(heap_.begin(), heap_.end(), ComesLater{});
     }
   }
+  return std::nullopt;
+}
+
+template <class CanEnter>
+std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNumber to, HexPoint goal,
+                                                         CanEnter& canEnter) {
+  const HexGridShape& shape = *shape_;
+  const auto count = static_cast<std::size_t>(shape.Count());
+  if (unit_.marks.size() != count) {
+    unit_.marks.assign(count, 0);
+    unit_.g.resize(count);
+    unit_.h.resize(count);
+    unit_.parent.resize(count);
+    unit_.base = 0;
+  }
+  // Marks at or above base belong to this search; older ones read as "not met yet".
+  if (unit_.base > std::numeric_limits<std::uint32_t>::max() - 8) {
+    std::fill(unit_.marks.begin(), unit_.marks.end(), 0u);
+    unit_.base = 0;
+  }
+  unit_.base += 4;
+  // Locals, not members, in the loop: the stores into the tables could otherwise alias them.
+  const std::uint32_t base = unit_.base;
+  int expanded = 0;
+  const std::uint32_t open = unit_.base + kUnitOpen, closed = unit_.base + kUnitClosed,
+                      refused = unit_.base + kUnitRefused;
+  std::uint32_t* marks = unit_.marks.data();
+  std::int32_t* gs = unit_.g.data();
+  std::int32_t* hs = unit_.h.data();
+  CellNumber* parents = unit_.parent.data();
+
+  // h never exceeds the grid's diameter, and the live f values are the current one and the two
+  // above it: a step adds 1 to g and -1, 0 or +1 to h.
+  const int hCount = 2 * shape.Side() - 1;
+  // A list is empty exactly when its vector is: the last pop clears it, so a bucket left behind
+  // needs no sweep. An earlier search that ended at its goal may have left entries anywhere.
+  if (lists_.size() != static_cast<std::size_t>(3 * hCount)) lists_.resize(static_cast<std::size_t>(3 * hCount));
+  for (List& list : lists_) {
+    list.cells.clear();
+    list.head = 0;
+  }
+  int bucketSize[3] = {0, 0, 0};
+  int bucketMinH[3] = {0, 0, 0};
+  int waiting = 0;
+  // slot is f's bucket, f modulo 3, kept by steps rather than divided out.
+  const auto push = [&](CellNumber cell, int slot, int h) {
+    lists_[static_cast<std::size_t>(slot * hCount + h)].cells.push_back(cell);
+    if (bucketSize[slot]++ == 0 || h < bucketMinH[slot]) bucketMinH[slot] = h;
+    ++waiting;
+  };
+
+  constexpr std::int32_t kUnreached = std::numeric_limits<std::int32_t>::max();
+  marks[to] = open;
+  gs[to] = kUnreached;
+  hs[to] = 0;
+  parents[to] = kNoCell;
+  const int startH = Distance(shape.PointOf(from), goal);
+  marks[from] = open;
+  gs[from] = 0;
+  hs[from] = startH;
+  parents[from] = kNoCell;
+  push(from, 0, startH);
+
+  int slot = 0;  // the bucket of the lowest open f (the start's f is bucket 0)
+  while (waiting > 0) {
+    while (bucketSize[slot] == 0) slot = slot == 2 ? 0 : slot + 1;
+    int h = bucketMinH[slot];
+    List* list = &lists_[static_cast<std::size_t>(slot * hCount + h)];
+    while (list->cells.empty()) list = &lists_[static_cast<std::size_t>(slot * hCount + ++h)];
+    bucketMinH[slot] = h;
+    const CellNumber cell = list->cells[list->head];
+    if (++list->head == list->cells.size()) {
+      list->cells.clear();
+      list->head = 0;
+    }
+    --bucketSize[slot];
+    --waiting;
+
+    if (marks[cell] == closed) continue;  // an older, dearer entry of a cell
+    marks[cell] = closed;
+    ++expanded;
+    if (cell == to) {
+      lastExpanded_ = expanded;
+      HexPointList path;
+      for (CellNumber c = to; c != kNoCell; c = parents[c]) path.push_back(shape.PointOf(c));
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+
+    const std::int32_t g = gs[cell] + 1;
+    const CellNumber* around = shape.NeighboursOf(cell);
+    for (int d = 0; d < kHexDirectionCount; ++d) {
+      const CellNumber next = around[d];
+      if (next == kNoCell) continue;
+      std::uint32_t& mark = marks[next];
+      if (mark < base) {
+        // First time this search meets the cell: ask the rule once and remember the answer.
+        const HexPoint there = shape.PointOf(next);
+        if (!canEnter(there)) {
+          mark = refused;
+          continue;
+        }
+        mark = open;
+        gs[next] = kUnreached;
+        hs[next] = Distance(there, goal);
+      }
+      if (mark != open || g >= gs[next]) continue;
+      gs[next] = g;
+      parents[next] = cell;
+      // The step raises f by 0, 1 or 2: h falls by one, stays or rises by one.
+      const int nextH = hs[next];
+      const int rise = nextH - h + 1;
+      push(next, slot + rise >= 3 ? slot + rise - 3 : slot + rise, nextH);
+    }
+  }
+  lastExpanded_ = expanded;
   return std::nullopt;
 }
 

@@ -148,6 +148,45 @@ TEST_F(RoutineTest, StopByNameStopsEveryInstanceOfThatNameOnlyAndDestroysTheirFr
   EXPECT_EQ(destroyed, 5);
 }
 
+// Each host keeps its own running routines: stopping some from the middle of that list leaves
+// the others in order, and a routine a stopped one starts while it is torn down (a clean-up in
+// its frame) is stopped with the rest.
+TEST_F(RoutineTest, StoppingAHostsRoutinesReachesThoseStartedWhileStopping) {
+  auto wait = []() -> Routine { co_await WaitUntil([] { return false; }); };
+  std::vector<RoutineHandle> idle, walks;
+  for (int i = 0; i < 3; ++i) {
+    idle.push_back(host.StartCoroutine("idle", wait()));
+    walks.push_back(host.StartCoroutine("walk", wait()));
+  }
+  host.StopCoroutine("walk");
+  for (auto& w : walks) EXPECT_FALSE(w.IsRunning());
+  for (auto& i : idle) EXPECT_TRUE(i.IsRunning());
+  EXPECT_EQ(game.engine().routines().RunningOn(host), 3u);
+
+  struct StartsOnTeardown {
+    Host* on;
+    RoutineHandle* started;
+    ~StartsOnTeardown() {
+      *started = on->StartCoroutine("late", [](int) -> Routine { co_await NextFrame(); }(0));
+    }
+  };
+  RoutineHandle late;
+  auto cleansUp = [](Host* on, RoutineHandle* started) -> Routine {
+    StartsOnTeardown guard{on, started};
+    co_await WaitUntil([] { return false; });
+  };
+  host.StartCoroutine("cleans up", cleansUp(&host, &late));
+  Host& elsewhere = game.engine().CreateObject("other").AddComponent<Host>();
+  auto foreign = elsewhere.StartCoroutine("walk", wait());
+
+  host.StopAllCoroutines();
+  EXPECT_EQ(game.engine().routines().RunningOn(host), 0u);
+  for (auto& i : idle) EXPECT_FALSE(i.IsRunning());
+  EXPECT_FALSE(late.IsRunning());
+  EXPECT_TRUE(foreign.IsRunning());
+  EXPECT_EQ(game.engine().routines().runningCount(), 1u);
+}
+
 TEST_F(RoutineTest, StoppingAParentDestroysTheChildItAwaits) {
   int destroyed = 0;
   auto child = [&]() -> Routine {

@@ -193,6 +193,36 @@ TEST_F(SceneObjectTest, InstantiateRepointsReferencesIntoTheTemplateBeforeAwake)
   EXPECT_EQ(rig.arm, &arm);  // the template keeps its own
 }
 
+// Every part of a larger template, and every sprite on it, maps to its own copy.
+struct Roster : ComponentOf<Roster> {
+  std::vector<SceneObject*> parts;
+  std::vector<SpriteRenderer*> sprites;
+  void OnCloned(const CloneMap& map) override {
+    for (auto*& p : parts) p = map(p);
+    for (auto*& s : sprites) s = map(s);
+  }
+};
+
+TEST_F(SceneObjectTest, InstantiateRepointsEveryPartOfALargerTree) {
+  SceneObject& prefab = engine.CreateObject("prefab");
+  auto& roster = prefab.AddComponent<Roster>();
+  for (int i = 0; i < 12; ++i) {
+    SceneObject& part = engine.CreateObject("part", &prefab);
+    SceneObject& tip = engine.CreateObject("tip", &part);
+    roster.parts.push_back(&tip);
+    roster.parts.push_back(&part);
+    roster.sprites.push_back(&tip.AddComponent<SpriteRenderer>());
+  }
+  const SceneObject& copy = engine.Instantiate(prefab);
+  const Roster& r = *copy.GetComponent<Roster>();
+  for (std::size_t i = 0; i < 12; ++i) {
+    SceneObject& part = copy.child(i);
+    EXPECT_EQ(r.parts[2 * i], &part.child(0));
+    EXPECT_EQ(r.parts[2 * i + 1], &part);
+    EXPECT_EQ(r.sprites[i], part.child(0).GetComponent<SpriteRenderer>());
+  }
+}
+
 TEST_F(SceneObjectTest, AnInactiveTemplateAndItsCopiesSleepUntilActivated) {
   SceneObject& prefab = engine.CreateObject("prefab");
   prefab.SetActive(false);

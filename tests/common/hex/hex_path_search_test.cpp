@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <queue>
+#include <tuple>
 #include <vector>
 
 #include "common/engine/random.h"
@@ -28,6 +30,67 @@ std::map<HexPoint, int> BruteForceSteps(const HexGrid<std::uint8_t>& blocked, He
     }
   }
   return steps;
+}
+
+// The search as its header states it, written plainly over points: open cells leave by f, then
+// h, then push order; neighbours are pushed in HexDirection order; a cell is pushed again only
+// when its cost strictly drops, and only its first pop counts. Paths must match it exactly, so
+// the tie-break among equal paths holds on mazes too, not only on open ground.
+template <class Cost>
+std::optional<HexPointList> ReferencePath(const HexGrid<std::uint8_t>& blocked, HexPoint start,
+                                          HexPoint goal, Cost cost) {
+  if (!blocked.Contains(start) || !blocked.Contains(goal)) return std::nullopt;
+  if (start == goal) return HexPointList{start};
+  if (blocked[goal]) return std::nullopt;
+  using Open = std::tuple<float, float, int, HexPoint>;
+  std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+  std::map<HexPoint, float> g{{start, 0.f}};
+  std::map<HexPoint, HexPoint> parent;
+  std::map<HexPoint, bool> closed;
+  int order = 0;
+  const auto h = [&](HexPoint p) { return static_cast<float>(Distance(p, goal)); };
+  open.emplace(h(start), h(start), order++, start);
+  while (!open.empty()) {
+    const HexPoint p = std::get<3>(open.top());
+    open.pop();
+    if (closed[p]) continue;
+    closed[p] = true;
+    if (p == goal) {
+      HexPointList path{goal};
+      for (HexPoint c = goal; c != start;) path.push_back(c = parent.at(c));
+      return HexPointList(path.rbegin(), path.rend());
+    }
+    for (HexPoint offset : kHexDirectionOffsets) {
+      const HexPoint q = p + offset;
+      if (!blocked.Contains(q) || (blocked[q] && q != start) || closed[q] || q == start) continue;
+      const float gq = g.at(p) + static_cast<float>(cost(p, q));
+      if (auto it = g.find(q); it != g.end() && !(gq < it->second)) continue;
+      g[q] = gq;
+      parent[q] = p;
+      open.emplace(gq + h(q), h(q), order++, q);
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(HexPathSearch, EqualPathsComeOutAsTheStatedOrderGivesThemOnMazes) {
+  HexGrid<std::uint8_t> blocked(12);
+  HexPathSearch search(blocked);
+  const auto weighted = [](HexPoint, HexPoint to) { return 1.f + static_cast<float>(to.x & 1); };
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random random(seed);
+    const int percent = static_cast<int>(seed % 4) * 10 + 10;  // 10 % .. 40 % blocked
+    for (std::uint8_t& cell : blocked.Cells()) cell = random.RangeExclusive(0, 100) < percent;
+    const auto passes = [&](HexPoint p) { return blocked[p] == 0; };
+    for (int query = 0; query < 25; ++query) {
+      const HexPoint start = blocked.PointOf(random.RangeExclusive(0, blocked.Count()));
+      const HexPoint goal = blocked.PointOf(random.RangeExclusive(0, blocked.Count()));
+      ASSERT_EQ(search.Find(start, goal, passes), ReferencePath(blocked, start, goal, UnitStepCost{}))
+          << "seed " << seed << " query " << query;
+      ASSERT_EQ(search.Find(start, goal, passes, weighted), ReferencePath(blocked, start, goal, weighted))
+          << "weighted, seed " << seed << " query " << query;
+    }
+  }
 }
 
 TEST(HexPathSearch, MatchesBreadthFirstOnRandomBlockedMaps) {
