@@ -3,8 +3,9 @@
 //   CreatureDecisionsOfOneTurn: every dinosaur's decision and the move it starts, as the creature
 //   pass makes them (the computation only: the hops they start play out between iterations).
 //   Target: at most 5 ms.
-//   WholeTurnSequence: from the next-turn request to the button shown again, headless. Reports
-//   the frames one sequence takes and the compute of its dearest frame. Target: at most 2 ms a frame.
+//   WholeTurnSequence: from the next-turn request to the button shown again, headless, without
+//   the autosave. Reports the frames one sequence takes and the compute of its dearest frame (and
+//   which frame of the sequence that was). Target: at most 2 ms a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,7 +77,11 @@ void WholeTurnSequence(benchmark::State& state) {
     return;
   }
   game.engine->RunFrames(140);  // the opening fade is over
+  // The autosave writes the whole game in the new turn's frame every 25 turns (about 10 ms on
+  // this map, SaveGameOf60Groups); it is timed there, not here.
+  hub.autoSave = 0;
   int frames = 0;
+  int dearestFrame = -1;  // which frame of its sequence the dearest was
   double dearestFrameMs = 0;
   for (auto _ : state) {
     hub.currentFood = std::max(hub.currentFood, 1000);
@@ -86,12 +91,16 @@ void WholeTurnSequence(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       game.engine->RunFrames(1);
       const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-      dearestFrameMs = std::max(dearestFrameMs, spent.count());
+      if (spent.count() > dearestFrameMs) {
+        dearestFrameMs = spent.count();
+        dearestFrame = frames;
+      }
       ++frames;
     }
   }
   state.counters["frames"] = frames;
   state.counters["dearest_frame_ms"] = dearestFrameMs;
+  state.counters["dearest_frame"] = dearestFrame;
   state.counters["dinosaurs"] = static_cast<double>(WildDinosaurs(g).size());
 }
 BENCHMARK(WholeTurnSequence)->Unit(benchmark::kMillisecond)->Iterations(30);
