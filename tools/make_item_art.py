@@ -83,9 +83,9 @@ def gun(length=14, barrel=1.6, stock=0, mag=0, scope=False, grip=True, drum=Fals
 
 
 FIREARMS = [
-    gun(10, 1.8, 0, 0),                                      # 200 handgun
-    gun(11, 1.6, 0, 6),                                      # 201 uzi
-    gun(15, 1.6, 3, 5),                                      # 202 submachine gun
+    turned(gun(10, 1.8, 0, 0), 0, 1.5),                      # 200 handgun
+    turned(gun(11, 1.6, 0, 6), 0, 1.35),                     # 201 uzi
+    turned(gun(15, 1.6, 3, 5), 0, 1.15),                     # 202 submachine gun
     gun(18, 1.5, 4, 5, wood=True),                           # 203 assault rifle
     gun(18, 1.5, 4, 4, scope=True),                          # 204 tactical rifle
     gun(21, 1.2, 4, 0, scope=True, wood=True),               # 205 sniper rifle

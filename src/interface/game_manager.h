@@ -358,6 +358,39 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   // An item slot's children: 3 the condition bar, 4 the icon, 5 the quantity. No item: nothing.
   void SetCorrectItemImageAccordingToItem(SceneObject* itemSlot, const Item* item);
 
+  // ----- The encampment's workshop and storage screens (interface/crafting_panels.cpp) -----
+  // EncampmentManagerWorkshopPanel: children 2..4 the tab buttons (repair, manufacture, upgrades
+  // and mods), each with its selection marker as child 2, then the three pages. A craft slot:
+  // child 2 an item slot, 3 the name, 5 the queue text, 6 the turns text. Nothing in play opens
+  // the workshop yet; confirming a scrap is not carried out (the pending action is only kept).
+  int currentEncampmentBuildingOpen = -1;
+  bool scrapConfirmation = false;
+  bool auxIsToScrapStorageItem = false;
+  int auxIndexOnTheStorageToAction = 0;
+  int workshopTypeSelected = 0;  // 0 repair, 1 manufacture, 2 upgrades and mods
+  std::vector<Item> itemsToShowOnRepair, itemsToCraft;
+  std::vector<int> PossiblePlayerCharactersListOfIDs;
+  SceneObject* EncampmentManagerWorkshopPanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopRepairPanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopManufacturePanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopUpgradeAndModsPanel = nullptr;
+  SceneObject* EncampmentStorageScrapConfirmationPanel = nullptr;
+  int GetCurrentCampBuildingOpen() const { return currentEncampmentBuildingOpen; }
+  bool IsScrapConfirmation() const { return scrapConfirmation; }
+  void DisplayScrapConfirmationPanel(bool boolValue, int intValue);
+  void PressConfirmScrapNo();
+  void PressSendResourceToInventory(int) {}
+  void PressWorkshopType(int value);
+  void RefreshWorkshop();
+  void PressCloseEncampmentWorkshop();  // the workshop's close button
+  // Schematic 21..29 makes firearm schematic + 180, 30 bullets (100 of them), 31..34 items
+  // 102..105; 20 and any other number the handgun.
+  static Item GetCorrectItemAccordingToIDOfSchematics(int ID_schematics);
+  void SetCorrectItemBeingCraftedInfo(SceneObject* craftSlot, const Item& itemInfo);
+  void SetCorrectItemBeingCraftedInfoButInQueue(SceneObject* craftSlot, const Item& itemInfo);
+  int GetTurnsUntilItemCraftIsComplete(const Item& itemBeingCraft) const;
+  int GeneratePossiblePlayerCharacterID();  // -1 when the list is empty
+
   // ----- Frame input and selection (interface/frame_input.cpp) -----
   // The play scene's keyboard, read once per frame (the table in frame_input.cpp). The hook
   // forwards, as Awake and Start do.
