@@ -220,6 +220,9 @@ class CharacterObject : public ComponentOf<CharacterObject> {
   void SetInsideCar(bool value) { isInsideCar = value; }
   int GetIndexOfCarDriving() const { return currentIndexOfCarDriving; }
   void SetIndexOfCarDriving(int value) { currentIndexOfCarDriving = value; }
+  // Getting into or out of a car (survivors/car.cpp): the car it drives and whether it is inside;
+  // the character panel follows when this is the selected group, and the marker is redrawn.
+  void SetDrivingThisCar(int carIndex, bool willBeInsideCar);
   bool HasPointToGo() const { return hasPointToGo; }
   void SetHasPointToGo(bool value) { hasPointToGo = value; }
   void SetCharacterName(const std::string& value) { unitName = value; }

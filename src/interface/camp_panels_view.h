@@ -12,6 +12,8 @@
 //   interface/recruit_panels.cpp     the recruit panel (inside the house panel), the workshop's
 //                                    and the machinery workshop's sub-panels
 //   interface/ritual_panel.cpp       the ritual stone's sub-panel
+//   interface/crafting_panels.cpp    the encampment's workshop with its tabs and craft slots,
+//                                    and the storage's scrap question
 namespace fern {
 
 class Engine;
@@ -23,6 +25,7 @@ void BuildBuildPanel(Engine& engine, SceneObject& canvas, GameManager& manager);
 void BuildTechTreePanels(Engine& engine, SceneObject& canvas, GameManager& manager);
 void BuildCheatAndTutorialPanels(Engine& engine, SceneObject& canvas, GameManager& manager);
 void BuildBuildingInfoPanel(Engine& engine, SceneObject& canvas, GameManager& manager);
+void BuildEncampmentPanels(Engine& engine, SceneObject& canvas, GameManager& manager);
 
 // The sub-panels that live inside the building panel, built once it exists: `housesPanel` is
 // HousesPanel (the recruit panel goes inside it), `infoPanel` is InfoBuildingPanel.

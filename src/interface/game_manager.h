@@ -20,6 +20,7 @@
 #include "frontend/new_game_settings.h"
 #include "settlement/camp_tables.h"
 #include "settlement/research.h"
+#include "survivors/item.h"
 #include "world/scene_values.h"
 
 namespace fern {
@@ -326,6 +327,69 @@ class GameManager : public ComponentOf<GameManager>, public GameManagerSceneValu
   void ShowAndRefreshCharacterGroupInfo(SceneObject* thisCharacterGroup);
   // Night by the turn counter when dayNightCycle is on (interface/, the turn counter's).
   bool IsNightTime() const;
+
+  // ----- Item icons (interface/item_icons.cpp) -----
+  // The icon tables of the item slots, indexed from the first number of their range: resources
+  // 10..14, schematics 20..34, ammunition 100, 101, 104..106 (entries 0..4), throwing weapons 102,
+  // 103, then the catalogue's ranges 200.., 300.., 400.., 500.., 600.., 700.., 800...
+  SpriteTable resourcesSprites = NumberedSprites("itemResource", 5);
+  SpriteTable schematicsSprites = NumberedSprites("itemSchematic", 15);
+  SpriteTable ammuSprites = NumberedSprites("itemAmmu", 5);
+  SpriteTable throwableWeaponSprites = NumberedSprites("itemThrowable", 2);
+  SpriteTable firearmSprites = NumberedSprites("itemFirearm", 10);
+  SpriteTable meleeSprites = NumberedSprites("itemMelee", 15);
+  SpriteTable clothingSprites = NumberedSprites("itemClothing", 13);
+  SpriteTable helmetsSprites = NumberedSprites("itemHelmet", 15);
+  SpriteTable acessoriesSprites = NumberedSprites("itemAccessory", 14);
+  SpriteTable consumablesSprites = NumberedSprites("itemConsumable", 15);
+  SpriteTable junkSprites = NumberedSprites("itemJunk", 9);
+  // What an item slot shows of an item: the icon (none for a number without one: the slot keeps
+  // the icon it had), the condition bar of wearable items (full at condition 200) and the count
+  // of the two bullet numbers.
+  struct ItemSlotView {
+    bool hasIcon = false;
+    Sprite icon;
+    bool showCondition = false;
+    float conditionFill = 0;
+    bool showQuantity = false;
+    std::string quantity;
+  };
+  ItemSlotView ItemSlotViewOf(const Item& item) const;
+  // An item slot's children: 3 the condition bar, 4 the icon, 5 the quantity. No item: nothing.
+  void SetCorrectItemImageAccordingToItem(SceneObject* itemSlot, const Item* item);
+
+  // ----- The encampment's workshop and storage screens (interface/crafting_panels.cpp) -----
+  // EncampmentManagerWorkshopPanel: children 2..4 the tab buttons (repair, manufacture, upgrades
+  // and mods), each with its selection marker as child 2, then the three pages. A craft slot:
+  // child 2 an item slot, 3 the name, 5 the queue text, 6 the turns text. Nothing in play opens
+  // the workshop yet; confirming a scrap is not carried out (the pending action is only kept).
+  int currentEncampmentBuildingOpen = -1;
+  bool scrapConfirmation = false;
+  bool auxIsToScrapStorageItem = false;
+  int auxIndexOnTheStorageToAction = 0;
+  int workshopTypeSelected = 0;  // 0 repair, 1 manufacture, 2 upgrades and mods
+  std::vector<Item> itemsToShowOnRepair, itemsToCraft;
+  std::vector<int> PossiblePlayerCharactersListOfIDs;
+  SceneObject* EncampmentManagerWorkshopPanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopRepairPanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopManufacturePanel = nullptr;
+  SceneObject* EncampmentManagerWorkshopUpgradeAndModsPanel = nullptr;
+  SceneObject* EncampmentStorageScrapConfirmationPanel = nullptr;
+  int GetCurrentCampBuildingOpen() const { return currentEncampmentBuildingOpen; }
+  bool IsScrapConfirmation() const { return scrapConfirmation; }
+  void DisplayScrapConfirmationPanel(bool boolValue, int intValue);
+  void PressConfirmScrapNo();
+  void PressSendResourceToInventory(int) {}
+  void PressWorkshopType(int value);
+  void RefreshWorkshop();
+  void PressCloseEncampmentWorkshop();  // the workshop's close button
+  // Schematic 21..29 makes firearm schematic + 180, 30 bullets (100 of them), 31..34 items
+  // 102..105; 20 and any other number the handgun.
+  static Item GetCorrectItemAccordingToIDOfSchematics(int ID_schematics);
+  void SetCorrectItemBeingCraftedInfo(SceneObject* craftSlot, const Item& itemInfo);
+  void SetCorrectItemBeingCraftedInfoButInQueue(SceneObject* craftSlot, const Item& itemInfo);
+  int GetTurnsUntilItemCraftIsComplete(const Item& itemBeingCraft) const;
+  int GeneratePossiblePlayerCharacterID();  // -1 when the list is empty
 
   // ----- Frame input and selection (interface/frame_input.cpp) -----
   // The play scene's keyboard, read once per frame (the table in frame_input.cpp). The hook

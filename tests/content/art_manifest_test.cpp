@@ -181,6 +181,19 @@ TEST_F(ArtManifestTest, EveryInterfacePictureHasAnEntry) {
   EXPECT_EQ(cursor->source, SpriteInfo::Source::File);
 }
 
+// Every entry of the item slots' icon tables is a drawing of its own (tools/make_item_art.py).
+TEST_F(ArtManifestTest, EveryItemIconIsDrawn) {
+  const GameManager m;
+  for (const SpriteTable* table : {&m.resourcesSprites, &m.schematicsSprites, &m.ammuSprites, &m.throwableWeaponSprites,
+                                   &m.firearmSprites, &m.meleeSprites, &m.clothingSprites, &m.helmetsSprites,
+                                   &m.acessoriesSprites, &m.consumablesSprites, &m.junkSprites})
+    for (const Sprite& sprite : *table) {
+      const SpriteInfo* info = catalog_.Find(sprite);
+      ASSERT_NE(info, nullptr) << sprite.name();
+      EXPECT_EQ(info->source, SpriteInfo::Source::File) << sprite.name();
+    }
+}
+
 // The camp's pictures are drawings of their own, not the emoji stand-ins they replaced: every entry
 // of the building tables, the kind icons, the fireplace and the construction marker, and the
 // camp's interface pictures. Buildings stand on their feet at the cell's centre, the farm lies on
