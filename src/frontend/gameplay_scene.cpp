@@ -145,6 +145,7 @@ void BuildGameplayScene(Engine& engine, const GameplaySceneValues& values) {
   // --- the camp: top bar, build panel, tech tree, cheats and tutorial ---
   BuildTopBar(engine, canvasObject, manager);
   BuildBuildPanel(engine, canvasObject, manager);
+  BuildEncampmentPanels(engine, canvasObject, manager);
   BuildTechTreePanels(engine, canvasObject, manager);
   BuildCheatAndTutorialPanels(engine, canvasObject, manager);
 
