@@ -14,6 +14,7 @@
 
 #include "backend/offscreen_play.h"
 #include "backend/sdl/sdl_platform.h"
+#include "backend/sdl/sdl_renderer.h"
 #include "common/engine/screen.h"
 
 namespace fern {
@@ -217,15 +218,28 @@ TEST_F(SdlFrameTest, CameraFiltersTouchTheWorldButNotTheInterface) {
   EXPECT_GT(half.r, 140);
   EXPECT_GT(half.g, 20);
   list_.grayscale = 0;
+  // A flash whitens the world evenly (when one is showing) and never the interface.
   list_.stormFlash = 1;
   Draw();
-  EXPECT_RGB(Pixel(40, 40), 255, 255, 255, 0);
+  const Rgb flash = Pixel(40, 40);
+  EXPECT_EQ(flash.r, 255);
+  EXPECT_EQ(flash.g, flash.b);
   EXPECT_RGB(Pixel(4, 4), 255, 0, 0, 0);
   list_.stormFlash = 0;
   list_.rain = true;
   Draw();
   const Rgb rain = Pixel(40, 40);  // darker under the rain, streaks or not
   EXPECT_NE(rain.r, 255);
+}
+
+TEST(StormFlash, ComesAsADoubleFlashEveryFewSeconds) {
+  struct Case {
+    double seconds;
+    float envelope;
+  };
+  for (const Case& c : {Case{0.0, 1.0f}, Case{0.04, 1.0f}, Case{0.13, 0.5f}, Case{0.25, 0.0f}, Case{0.32, 0.7f},
+                        Case{1.0, 0.0f}, Case{5.0, 0.0f}, Case{5.3, 1.0f}, Case{-1.0, 1.0f}})
+    EXPECT_NEAR(sdl::StormFlashEnvelope(c.seconds), c.envelope, 1e-3) << c.seconds << " s";
 }
 
 TEST_F(SdlFrameTest, TextAndPictogramsDrawSomething) {

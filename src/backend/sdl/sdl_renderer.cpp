@@ -402,11 +402,24 @@ void SdlRenderer::DrawWorldOverlays(const DrawList& list, double seconds) {
       SDL_RenderDrawLineF(renderer_, x + 1, y, x + 1 - len * slant, y + len);
     }
   }
-  if (list.stormFlash > 0) {
+  // The storm's flashes: the strength is how bright a flash gets, the envelope when it comes.
+  if (const float flash = list.stormFlash * StormFlashEnvelope(seconds); flash > 0) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, ToByte(list.stormFlash));
+    SDL_SetRenderDrawColor(renderer_, 255, 255, 255, ToByte(flash));
     SDL_RenderFillRect(renderer_, nullptr);
   }
+}
+
+float StormFlashEnvelope(double seconds) {
+  // A double flash every 5.3 s: a full one that fades over 0.16 s, then a weaker echo.
+  constexpr double kCycle = 5.3;
+  const double t = std::fmod(std::max(0.0, seconds), kCycle);
+  const auto pulse = [t](double start, double peak) {
+    constexpr double kHold = 0.05, kFade = 0.16;
+    if (t < start || t >= start + kHold + kFade) return 0.0;
+    return t < start + kHold ? peak : peak * (1.0 - (t - start - kHold) / kFade);
+  };
+  return static_cast<float>(std::max(pulse(0.0, 1.0), pulse(0.30, 0.7)));
 }
 
 void SdlRenderer::SetClip(const SDL_Rect* rect) {

@@ -32,6 +32,10 @@
 
 namespace fern::sdl {
 
+// How much of a storm's flash shows at a time in seconds, 0..1: a double flash every few seconds
+// and nothing between (the camera's storm-flash strength scales it).
+float StormFlashEnvelope(double seconds);
+
 class SdlRenderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
