@@ -76,6 +76,20 @@ std::pair<std::string, std::string> LocalizationManager::ResourceNamesFor(int la
   return {"localizedUI_" + language, "localizedPerks_" + language};
 }
 
+void LoadLanguage(int languageCode) {
+  LocalizationManager* texts = LocalizationManager::instance;
+  if (texts == nullptr) return;
+  texts->SetToLoadNewLanguage();
+  const auto [ui, perks] = LocalizationManager::ResourceNamesFor(languageCode);
+  texts->LoadLocalizedText(ui);
+  texts->LoadLocalizedText(perks);
+}
+
+Routine LoadLanguageAndWait(int languageCode) {
+  LoadLanguage(languageCode);
+  while (LocalizationManager::instance == nullptr || !LocalizationManager::instance->isReady) co_await NextFrame();
+}
+
 std::string Localized(std::string_view key) {
   if (LocalizationManager::instance == nullptr) return "Localized text not found";
   return LocalizationManager::instance->GetLocalizedValue(key);
@@ -83,19 +97,9 @@ std::string Localized(std::string_view key) {
 
 // ---- the play scene's controller
 
-void GameManager::CheckLanguage() {
-  LocalizationManager* texts = LocalizationManager::instance;
-  if (texts == nullptr) return;
-  texts->SetToLoadNewLanguage();
-  const auto [ui, perks] = LocalizationManager::ResourceNamesFor(language);
-  texts->LoadLocalizedText(ui);
-  texts->LoadLocalizedText(perks);
-}
+void GameManager::CheckLanguage() { LoadLanguage(language); }
 
-Routine GameManager::StartLocatization() {
-  CheckLanguage();
-  while (LocalizationManager::instance == nullptr || !LocalizationManager::instance->isReady) co_await NextFrame();
-}
+Routine GameManager::StartLocatization() { co_await LoadLanguageAndWait(language); }
 
 void GameManager::PressLanguage(int languageValue) {
   // The click sound belongs to the options panel's buttons, which come with the interface.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/engine/component.h"
+#include "common/engine/routine.h"
 
 namespace fern {
 
@@ -63,6 +64,12 @@ class LocalizationManager : public ComponentOf<LocalizationManager> {
 
 // The text of `key` through the instance; the missing-text string when there is no instance.
 std::string Localized(std::string_view key);
+
+// The texts of a LanguageCode (its two resources) loaded anew through the instance, when there is
+// one: what the menu and the play scene do at their start and when the player picks a language.
+void LoadLanguage(int languageCode);
+// The same, then the frames until the texts are ready.
+Routine LoadLanguageAndWait(int languageCode);
 
 class TranslateObject : public ComponentOf<TranslateObject> {
  public:

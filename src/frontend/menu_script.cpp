@@ -95,19 +95,9 @@ void MenuScript::FirstLanguageCheck() {
   language = FirstLanguage(GameStore(engine()), settingsFile, engine().screen().systemLanguage);
 }
 
-void MenuScript::CheckLanguage() {
-  LocalizationManager* texts = LocalizationManager::instance;
-  if (texts == nullptr) return;
-  texts->SetToLoadNewLanguage();
-  const auto [ui, perks] = LocalizationManager::ResourceNamesFor(language);
-  texts->LoadLocalizedText(ui);
-  texts->LoadLocalizedText(perks);
-}
+void MenuScript::CheckLanguage() { LoadLanguage(language); }
 
-Routine MenuScript::StartLocatization() {
-  CheckLanguage();
-  while (LocalizationManager::instance == nullptr || !LocalizationManager::instance->isReady) co_await NextFrame();
-}
+Routine MenuScript::StartLocatization() { co_await LoadLanguageAndWait(language); }
 
 void MenuScript::SetScaleFactorAccordingToDevice() {
   const float scale = DeviceScale(engine().screen().width);
