@@ -22,6 +22,7 @@
 #include "frontend/localization_manager.h"
 #include "groups/character_object.h"
 #include "interface/game_manager.h"
+#include "interface/panel_kit.h"
 #include "settlement/location.h"
 #include "world/map_generator.h"
 #include "world/walkable_cell.h"
@@ -37,10 +38,8 @@ constexpr float kPauseAfterPendingMoves = 0.25f;
 constexpr int kRepairWood = 5;
 constexpr int kFullFarm = 100;
 
-bool Shown(const SceneObject* object) { return object != nullptr && object->activeSelf(); }
-void SetShown(SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
+using panel::IsShown;
+using panel::SetShown;
 
 bool IsActiveOf(const CharacterObject& group, Control control) {
   return group.isCharacterGroupActive && group.typeOfCharacterControl == control;
@@ -58,7 +57,7 @@ bool IsSoundAndFinished(const Location* location) {
 
 void MapGenerator::ClickOn_NextTurn() {
   if (IsTurnSequenceRunning()) return;
-  if (manager != nullptr && manager->ButtonNextTurn != nullptr && !Shown(manager->ButtonNextTurn)) return;
+  if (manager != nullptr && manager->ButtonNextTurn != nullptr && !IsShown(manager->ButtonNextTurn)) return;
   ++nextTurnRequests;
   StartCoroutine("OnNextTurnClick", OnNextTurnClick());
 }
@@ -235,7 +234,7 @@ void MapGenerator::StartNewTurn() {
   if (manager != nullptr) {
     manager->RefreshTechnologyBeingResearch();
     manager->RefreshAllResources();
-    if (Shown(manager->InfoBuildingPanel) && manager->auxCurrentLocation != nullptr)
+    if (IsShown(manager->InfoBuildingPanel) && manager->auxCurrentLocation != nullptr)
       if (const Location* shown = manager->auxCurrentLocation->GetComponent<Location>())
         manager->RefreshInfoBuildingPanel(shown->myPoint);
     SetShown(manager->ButtonNextTurn, true);
@@ -246,8 +245,8 @@ void MapGenerator::StartNewTurn() {
   if (manager != nullptr) {
     manager->RefreshTurnCounter(turnCounter);
     manager->RefreshTopBarInfo();
-    if (Shown(manager->TechTreePanel)) manager->RefreshTechTreePanel();
-    if (Shown(manager->BuildPrimitivePanel)) manager->RefreshPrimitiveBuildPanel();
+    if (IsShown(manager->TechTreePanel)) manager->RefreshTechTreePanel();
+    if (IsShown(manager->BuildPrimitivePanel)) manager->RefreshPrimitiveBuildPanel();
   }
   CheckForDinoSpawn();
   for (CharacterObject* group : listOfCharacterGroups)
