@@ -9,13 +9,13 @@
 
 #include "common/engine/engine.h"
 #include "common/engine/scene_object.h"
-#include "common/engine/text_resources.h"
 #include "frontend/game_files.h"
 #include "frontend/localization_manager.h"
 #include "frontend/menu_scene.h"
 #include "interface/game_manager.h"
 #include "support/headless_game.h"
 #include "support/play_scene.h"
+#include "support/ui_texts_check.h"
 
 namespace fern {
 namespace {
@@ -47,16 +47,7 @@ TEST(FrontEndTexts, EveryKeyOfTheMenuAndThePausePanelIsInEveryLanguage) {
   }
   // The walk found the menu's, the options' and the pause panel's own texts.
   for (const char* built : {"newGame", "optionResolution", "saveAndExit"}) ASSERT_TRUE(keys.count(built)) << built;
-  const TextResources content;
-  for (const char* language : {"english", "chinese", "portuguese", "spanish"}) {
-    TextDictionary texts;
-    ASSERT_TRUE(content.ReadLocalization(std::string("localizedUI_") + language, texts).loaded()) << language;
-    for (const std::string& key : keys) {
-      auto it = texts.find(key);
-      ASSERT_NE(it, texts.end()) << language << " lacks " << key;
-      EXPECT_FALSE(it->second.empty()) << language << " " << key;
-    }
-  }
+  testing::ExpectUiTextsInEveryLanguage(keys);
 }
 
 }  // namespace

@@ -2,23 +2,18 @@
 // every language, so no player ever reads the missing-text placeholder over a group.
 #include <gtest/gtest.h>
 
-#include "common/engine/text_resources.h"
+#include <initializer_list>
+#include <string_view>
+
+#include "support/ui_texts_check.h"
 
 namespace fern {
 namespace {
 
 TEST(GroupTexts, EveryKeyTheGroupsLookUpIsInEveryLanguage) {
-  const TextResources content;
-  for (const char* language : {"english", "chinese", "portuguese", "spanish"}) {
-    TextDictionary texts;
-    ASSERT_TRUE(content.ReadLocalization(std::string("localizedUI_") + language, texts).loaded()) << language;
-    for (const char* key : {"notEnoughAP", "noWoodRepair", "cantAttack", "buildingDmgDino", "notEnoughResources",
-                            "success", "failed", "looted", "newWeaponsFound", "techBoost", "abandonedFound"}) {
-      auto it = texts.find(key);
-      ASSERT_NE(it, texts.end()) << language << " lacks " << key;
-      EXPECT_FALSE(it->second.empty()) << language << " " << key;
-    }
-  }
+  testing::ExpectUiTextsInEveryLanguage(std::initializer_list<std::string_view>{
+      "notEnoughAP", "noWoodRepair", "cantAttack", "buildingDmgDino", "notEnoughResources", "success", "failed",
+      "looted", "newWeaponsFound", "techBoost", "abandonedFound"});
 }
 
 }  // namespace
