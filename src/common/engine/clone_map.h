@@ -24,6 +24,11 @@ class SceneObject;
 
 class CloneMap {
  public:
+  CloneMap() = default;
+  CloneMap(std::size_t objects, std::size_t components) {  // room for a copy of that many parts
+    objects_.reserve(objects);
+    components_.reserve(components);
+  }
   SceneObject* operator()(SceneObject* source) const {
     SceneObject* copy = Find(objects_, static_cast<const SceneObject*>(source));
     return copy ? copy : source;

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +29,7 @@ namespace fern {
 class Engine;
 class SceneObject;
 class CloneMap;       // clone_map.h
+class TreeBlock;      // tree_block.h
 class Routine;        // routine.h
 class RoutineHandle;  // routine.h
 
@@ -67,8 +69,10 @@ class Component : public RoutineHost {
   virtual void OnPointerUp(const PointerEvent&) {}    // on the element the press started on
   virtual void OnPointerClick(const PointerEvent&) {} // press and release over the same element
 
-  // A copy of this component's settings for Instantiate (supplied by ComponentOf).
-  virtual std::unique_ptr<Component> Clone() const = 0;
+  // A copy of this component's settings for Instantiate, built at `where` (cloneSize() bytes,
+  // aligned for any type), or on the heap when `where` is null (both supplied by ComponentOf).
+  virtual Component* CloneInto(void* where) const = 0;
+  virtual std::size_t cloneSize() const = 0;
   // On a copy made by Instantiate, once the whole tree is copied and before any Awake: re-point
   // pointers into the template at their copies (see clone_map.h).
   virtual void OnCloned(const CloneMap&) {}
@@ -76,7 +80,9 @@ class Component : public RoutineHost {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend struct ComponentDeleter;
   SceneObject* object_ = nullptr;
+  TreeBlock* block_ = nullptr;        // the block it lies in, when copied with its tree
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -114,14 +120,17 @@ constexpr std::uint8_t FrameHooksOf() {
   return hooks;
 }
 
-// Derive game components from ComponentOf<MyComponent> to get Clone() for free.
+// Derive game components from ComponentOf<MyComponent> to get the copy for free.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
-  std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  Component* CloneInto(void* where) const override {
+    static_assert(alignof(Derived) <= alignof(std::max_align_t), "a tree block aligns parts for any standard type");
+    const Derived& self = static_cast<const Derived&>(*this);
+    return where ? new (where) Derived(self) : new Derived(self);
   }
+  std::size_t cloneSize() const override { return sizeof(Derived); }
 };
 
 }  // namespace fern

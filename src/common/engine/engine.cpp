@@ -14,9 +14,19 @@ namespace {
 // so timed routines and tweens do not leap.
 constexpr double kMaxGameDelta = 1.0 / 3.0;
 
+// Asks for an object's bytes ahead of use: a large scene's objects lie all over memory, and
+// waiting on each in turn is most of the cost of walking them.
+void ReadAhead(const SceneObject* o) {
+  const char* bytes = reinterpret_cast<const char*>(o);
+  for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(bytes + line);
+}
+
+// The tree in pre-order (each object before its children, children in order).
 void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
   out.push_back(&o);
-  for (std::size_t i = 0; i < o.childCount(); ++i) CollectTree(o.child(i), out);
+  const std::size_t count = o.childCount();
+  for (std::size_t i = 0; i < count; ++i) ReadAhead(&o.child(i));
+  for (std::size_t i = 0; i < count; ++i) CollectTree(o.child(i), out);
 }
 
 // Counts a dispatch in progress, also when a hook throws.
@@ -64,18 +74,60 @@ Engine::~Engine() {
 // ---- objects
 
 SceneObject& Engine::CreateObject(std::string name, SceneObject* parent) {
-  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObjectPtr owned(new SceneObject(*this, std::move(name)));
   SceneObject& ref = *owned;
   PlaceUnder(std::move(owned), parent);
   return ref;
 }
 
+namespace {
+// What CloneTree will make of `source`: the room it takes in a tree block, and how many objects
+// and components.
+struct TreeSize {
+  std::size_t bytes = 0, objects = 0, components = 0;
+};
+void MeasureTree(const SceneObject& source, TreeSize& size) {
+  size.bytes += TreeBlock::Rounded(sizeof(SceneObject));
+  ++size.objects;
+  if (!source.components().empty()) size.bytes += TreeBlock::Rounded(source.components().size() * sizeof(ComponentPtr));
+  if (source.childCount() > 0) size.bytes += TreeBlock::Rounded(source.childCount() * sizeof(SceneObjectPtr));
+  for (auto& c : source.components()) size.bytes += TreeBlock::Rounded(c->cloneSize());
+  size.components += source.components().size();
+  for (std::size_t i = 0; i < source.childCount(); ++i)
+    if (const SceneObject& child = source.child(i); !child.isDestroyed()) MeasureTree(child, size);
+}
+
+// Holds a block for the length of one copy: the block goes if nothing was placed in it.
+struct BlockHold {
+  TreeBlock* block;
+  explicit BlockHold(std::size_t bytes) : block(TreeBlock::Make(bytes)) {}
+  ~BlockHold() { block->Release(); }
+  BlockHold(const BlockHold&) = delete;
+  BlockHold& operator=(const BlockHold&) = delete;
+};
+}  // namespace
+
 SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map,
-                               std::vector<SceneObject*>& made) {
+                               std::vector<SceneObject*>& made, TreeBlock& block) {
   // Counted first, in case the copy goes under the source itself: it then lands past the count.
   // No hook runs while a tree is copied, so nothing else changes the source's children.
   const std::size_t childCount = source.children_.size();
-  SceneObject& copy = CreateObject(source.name_, parent);
+  SceneObjectPtr owned;
+  if (void* where = block.Take(sizeof(SceneObject))) {
+    try {
+      owned.reset(new (where) SceneObject(*this, source.name_, block));
+    } catch (...) {
+      block.Untake(where);
+      throw;
+    }
+    // Its lists' room, next to it, reserved before its parts are placed.
+    if (!source.components_.empty()) owned->components_.reserve(source.components_.size());
+    if (childCount > 0) owned->children_.reserve(childCount);
+  } else {
+    owned.reset(new SceneObject(*this, source.name_));
+  }
+  SceneObject& copy = *owned;
+  PlaceUnder(std::move(owned), parent);
   copy.tag_ = source.tag_;
   copy.activeSelf_ = source.activeSelf_;
   copy.localPosition_ = source.localPosition_;
@@ -86,13 +138,24 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   made.push_back(&copy);
   for (std::size_t i = 0; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
-    auto clone = original.Clone();
+    ComponentPtr clone;
+    if (void* where = block.Take(original.cloneSize())) {
+      try {
+        clone.reset(original.CloneInto(where));
+      } catch (...) {
+        block.Untake(where);
+        throw;
+      }
+      clone->block_ = &block;
+    } else {
+      clone.reset(original.CloneInto(nullptr));
+    }
     map.Add(original, *clone);
     copy.Attach(std::move(clone));
   }
   for (std::size_t i = 0; i < childCount; ++i) {
     const SceneObject& child = *source.children_[i];
-    if (!child.destroyed_) CloneTree(child, &copy, map, made);
+    if (!child.destroyed_) CloneTree(child, &copy, map, made, block);
   }
   return copy;
 }
@@ -103,8 +166,12 @@ SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent)
   std::vector<SceneObject*> made;
   {
     Busy building(building_);
-    CloneMap map;
-    CloneTree(source, parent, map, made);
+    TreeSize size;
+    MeasureTree(source, size);
+    made.reserve(size.objects);
+    CloneMap map(size.objects, size.components);
+    BlockHold hold(size.bytes);
+    CloneTree(source, parent, map, made, *hold.block);
     map.Seal();
     for (SceneObject* o : made)
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnCloned(map);
@@ -134,10 +201,16 @@ void Engine::MarkDestroyed(SceneObject& object) {
 
 void Engine::MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
                            std::vector<SceneObject*>::const_iterator end) {
-  for (auto o = begin; o != end; ++o) (*o)->destroyed_ = true;
+  for (auto o = begin; o != end; ++o) {
+    if (end - o > 8) ReadAhead(o[8]);
+    (*o)->destroyed_ = true;
+  }
   // Its routines end now: nothing of a doomed object runs in the rest of the frame.
-  for (auto o = begin; o != end; ++o)
+  for (auto o = begin; o != end; ++o) {
+    if (end - o > 4)
+      for (auto& c : o[4]->components_) __builtin_prefetch(c.get());
     for (auto& c : (*o)->components_) StopRoutines(*c);
+  }
 }
 
 void Engine::StopRoutines(Component& c) {
@@ -173,13 +246,17 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst)
       std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
     if (collect) CollectTree(*object, tree);
   }
+  const std::uint64_t collected = hierarchyChanges_;
   // The closing hooks run over one flat list of the trees' components, read ahead of use: a
   // large scene's components lie all over memory, and waiting on each in turn is most of the
   // cost of leaving it. A component a hook adds to a doomed object never wakes (Attach refuses
   // a destroyed object), so it has no closing hook to miss; its routines end with it.
   std::vector<Component*> components;
-  for (SceneObject* o : tree)
-    for (auto& c : o->components_) components.push_back(c.get());
+  components.reserve(tree.size() + tree.size() / 4);
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (i + 8 < tree.size()) ReadAhead(tree[i + 8]);
+    for (auto& c : tree[i]->components_) components.push_back(c.get());
+  }
   {
     Busy busy(busy_);
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -199,7 +276,22 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst)
     }
   }
   for (SceneObject* o : tree) tweens_->Cancel(*o);
-  for (SceneObject* object : doomed) TakeOut(*object).reset();
+  // Freed from the flat list, backwards: every object after everything under it, the later of
+  // two siblings first, as the owners would free them one by one, but read ahead. A closing hook
+  // that made or moved objects in these trees sends it back to the owners' own order.
+  if (hierarchyChanges_ != collected) {
+    for (SceneObject* object : doomed) TakeOut(*object).reset();
+    return;
+  }
+  for (SceneObject* object : doomed) (void)TakeOut(*object).release();  // freed below
+  for (std::size_t i = tree.size(); i-- > 0;) {
+    if (i >= 8) ReadAhead(tree[i - 8]);
+    if (i >= 4)
+      for (auto& c : tree[i - 4]->components_) __builtin_prefetch(c.get());
+    SceneObject* o = tree[i];
+    for (auto& child : o->children_) (void)child.release();  // freed already, just before
+    SceneObjectDeleter{}(o);
+  }
 }
 
 void Engine::DontDestroyOnLoad(SceneObject& root) {
@@ -221,7 +313,7 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
   return out;
 }
 
-std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
+SceneObjectPtr Engine::TakeOut(SceneObject& object) {
   ++hierarchyChanges_;
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   for (auto it = list.begin(); it != list.end(); ++it)
@@ -234,7 +326,7 @@ std::unique_ptr<SceneObject> Engine::TakeOut(SceneObject& object) {
   return nullptr;
 }
 
-void Engine::PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+void Engine::PlaceUnder(SceneObjectPtr object, SceneObject* parent) {
   if (!object) return;
   ++hierarchyChanges_;
   object->parent_ = parent;

@@ -133,10 +133,10 @@ class Engine {
   void MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
                      std::vector<SceneObject*>::const_iterator end);
   void StopRoutines(Component& c);  // every routine running on it, if any
-  std::unique_ptr<SceneObject> TakeOut(SceneObject& object);  // from its parent or the roots
-  void PlaceUnder(std::unique_ptr<SceneObject> object, SceneObject* parent);
+  SceneObjectPtr TakeOut(SceneObject& object);  // from its parent or the roots
+  void PlaceUnder(SceneObjectPtr object, SceneObject* parent);
   SceneObject& CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map,
-                         std::vector<SceneObject*>& made);
+                         std::vector<SceneObject*>& made, TreeBlock& block);
   void EndOfFrame();
   void DestroyPending();
   void LoadSceneNow(std::size_t index);
@@ -156,7 +156,7 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  PartList<SceneObjectPtr> roots_;
   std::vector<Component*> liveComponents_;  // creation order; null where one was removed
   std::vector<std::uint8_t> liveHooks_;    // FrameHooksOf each, beside liveComponents_
   std::vector<SceneObject*> objects_;        // creation order; null where one was removed

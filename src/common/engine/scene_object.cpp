@@ -51,6 +51,15 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
   engine.RegisterObject(*this);
 }
 
+SceneObject::SceneObject(Engine& engine, std::string name, TreeBlock& block)
+    : engine_(&engine),
+      name_(std::move(name)),
+      block_(&block),
+      children_(PartAllocator<SceneObjectPtr>(&block)),
+      components_(PartAllocator<ComponentPtr>(&block)) {
+  engine.RegisterObject(*this);
+}
+
 SceneObject::~SceneObject() {
   // Components before children, each in reverse order of creation.
   while (!components_.empty()) components_.pop_back();
@@ -155,7 +164,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
   return nullptr;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(ComponentPtr component) {
   Component& c = *component;
   c.object_ = this;
   components_.push_back(std::move(component));

@@ -20,6 +20,7 @@
 
 #include "common/engine/component.h"
 #include "common/engine/math.h"
+#include "common/engine/tree_block.h"
 
 namespace fern {
 
@@ -28,6 +29,8 @@ class Engine;
 class SceneObject {
  public:
   SceneObject(Engine& engine, std::string name);
+  // One that lies in a tree block, its lists with it.
+  SceneObject(Engine& engine, std::string name, TreeBlock& block);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
@@ -80,8 +83,8 @@ class SceneObject {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
+    ComponentPtr owned(new T(std::forward<Args>(args)...));
+    T& ref = static_cast<T&>(*owned);
     ref.frameHooks_ = FrameHooksOf<T>();
     Attach(std::move(owned));
     return ref;
@@ -107,14 +110,15 @@ class SceneObject {
     CollectInChildren(out, includeInactive);
     return out;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const PartList<ComponentPtr>& components() const { return components_; }
 
   // Kept alive across scene loads (only meaningful on a root).
   bool persistent() const { return persistent_; }
 
  private:
   friend class Engine;
-  void Attach(std::unique_ptr<Component> component);
+  friend struct SceneObjectDeleter;
+  void Attach(ComponentPtr component);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -135,8 +139,9 @@ class SceneObject {
   float drawReach_ = 0;
   SceneObject* parent_ = nullptr;
   std::size_t registryIndex_ = 0;  // place in the engine's creation-order registry
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  TreeBlock* block_ = nullptr;     // the block it lies in, when copied with its tree
+  PartList<SceneObjectPtr> children_;
+  PartList<ComponentPtr> components_;
 };
 
 // Shows or hides an object the scene may leave unset (links are empty headless or before the

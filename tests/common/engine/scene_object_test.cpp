@@ -223,6 +223,60 @@ TEST_F(SceneObjectTest, InstantiateRepointsEveryPartOfALargerTree) {
   }
 }
 
+// A copy is made in one piece of memory; its parts still live their own lives: a part moved out
+// of the copy outlives it, a part grows its lists past the room the copy gave it, and each goes
+// when it is destroyed (the sanitizer build reads freed parts and leaks as failures).
+TEST_F(SceneObjectTest, PartsOfACopyOutliveItWhereverTheyMove) {
+  SceneObject& prefab = engine.CreateObject("prefab");
+  prefab.SetActive(false);
+  prefab.AddComponent<Recorder>(&log, "body");
+  SceneObject& arm = engine.CreateObject("arm", &prefab);
+  arm.AddComponent<Recorder>(&log, "arm").value = 7;
+  engine.CreateObject("hand", &arm).AddComponent<SpriteRenderer>();
+
+  SceneObject& copy = engine.Instantiate(prefab);
+  copy.SetActive(true);
+  SceneObject& copiedArm = copy.child(0);
+  SceneObject& elsewhere = engine.CreateObject("elsewhere");
+  copiedArm.SetParent(&elsewhere);
+  copiedArm.AddComponent<Recorder>(&log, "extra").value = 9;   // past the copy's room
+  engine.CreateObject("finger", &copiedArm.child(0));          // a list the copy left empty
+  engine.CreateObject("thumb", &copy);
+  engine.Destroy(copy);
+  game.AdvanceFrames(1);
+  log.clear();
+
+  ASSERT_EQ(elsewhere.childCount(), 1u);
+  EXPECT_EQ(copiedArm.components().size(), 2u);
+  EXPECT_EQ(copiedArm.GetComponent<Recorder>()->value, 7);
+  EXPECT_EQ(copiedArm.child(0).child(0).name(), "finger");
+  game.AdvanceFrames(1);
+  EXPECT_EQ(log, (Log{"arm.update", "extra.update"}));
+  log.clear();
+  engine.Destroy(elsewhere);
+  game.AdvanceFrames(1);
+  EXPECT_EQ(log, (Log{"arm.disable", "extra.disable", "arm.destroy", "extra.destroy"}));
+}
+
+// A closing hook may make objects under its own doomed object while the scene is left; they go
+// with it.
+TEST_F(SceneObjectTest, ObjectsMadeByAClosingHookGoWithTheScene) {
+  struct Spawner : ComponentOf<Spawner> {
+    void OnDestroy() override { engine().CreateObject("late", &object()).AddComponent<SpriteRenderer>(); }
+  };
+  engine.RegisterScene("one", [](Engine& e) {
+    SceneObject& prefab = e.CreateObject("prefab");
+    prefab.AddComponent<Spawner>();
+    e.CreateObject("part", &prefab);
+    for (int i = 0; i < 3; ++i) e.Instantiate(prefab);
+  });
+  engine.RegisterScene("two", [](Engine&) {});
+  engine.LoadScene("one");
+  game.AdvanceFrames(1);
+  engine.LoadScene("two");
+  EXPECT_EQ(engine.rootCount(), 0u);
+}
+
 TEST_F(SceneObjectTest, AnInactiveTemplateAndItsCopiesSleepUntilActivated) {
   SceneObject& prefab = engine.CreateObject("prefab");
   prefab.SetActive(false);

@@ -1,0 +1,103 @@
+#pragma once
+// TreeBlock: one allocation that holds every object and component of a tree copied by
+// Engine::Instantiate, laid out in the order the copy makes them. A map copies its cell template
+// thousands of times; as one block each, a copy costs one allocation instead of one per part, its
+// parts lie together in memory for the walks that read them in that order (drawing, tear-down),
+// and leaving the scene frees a block per copy instead of every part one by one.
+//
+// Every part placed in a block holds it; destroying a part runs its destructor where it lies and
+// drops that hold, and the memory goes back with the last hold, wherever the parts have moved in
+// the scene meanwhile. Objects and components made one at a time (CreateObject, AddComponent) live
+// on the heap as before: the owners below free either kind.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace fern {
+
+class Component;
+class SceneObject;
+
+class TreeBlock {
+ public:
+  static constexpr std::size_t kAlign = alignof(std::max_align_t);
+  // Rounds a part's size up so the next part stays aligned.
+  static constexpr std::size_t Rounded(std::size_t bytes) { return (bytes + kAlign - 1) / kAlign * kAlign; }
+
+  // A block with room for `bytes` (the sum of its parts' rounded sizes), held once by its maker.
+  static TreeBlock* Make(std::size_t bytes);
+  TreeBlock(const TreeBlock&) = delete;
+  TreeBlock& operator=(const TreeBlock&) = delete;
+
+  // The next `bytes` of room (rounded), held for the part built there; nullptr when the rest is
+  // too small (the part then goes on the heap).
+  void* Take(std::size_t bytes);
+  // Room for a list of a part that lies here (its children, its components): no hold of its own,
+  // the part holds the block. nullptr when the rest is too small.
+  void* TakeRoom(std::size_t bytes);
+  bool Contains(const void* where) const {
+    const std::byte* p = static_cast<const std::byte*>(where);
+    return p >= storage() && p < storage() + capacity_;
+  }
+  // Gives back the room of a part whose construction failed, and its hold.
+  void Untake(void* where);
+  void Hold() { ++holds_; }
+  void Release();  // the last release frees the block
+
+ private:
+  explicit TreeBlock(std::size_t capacity) : capacity_(capacity) {}
+  ~TreeBlock() = default;
+  std::byte* storage() { return reinterpret_cast<std::byte*>(this) + Rounded(sizeof(TreeBlock)); }
+  const std::byte* storage() const { return reinterpret_cast<const std::byte*>(this) + Rounded(sizeof(TreeBlock)); }
+
+  std::size_t holds_ = 1;
+  std::size_t used_ = 0;
+  std::size_t capacity_;
+};
+
+// Owners of scene parts: a part in a block is destroyed in place and lets go of its block; any
+// other is deleted.
+struct SceneObjectDeleter {
+  void operator()(SceneObject* object) const noexcept;
+};
+struct ComponentDeleter {
+  void operator()(Component* component) const noexcept;
+};
+using SceneObjectPtr = std::unique_ptr<SceneObject, SceneObjectDeleter>;
+using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
+
+// The allocator of a part's lists: room in the part's block while it lasts (a copy reserves its
+// lists there exactly), the heap for a list that grows past it or a part with no block. Room
+// given back to a block stays with it until the block goes.
+void PoisonRoom(const void* where, std::size_t bytes);  // unreadable under the address sanitizer
+template <class T>
+class PartAllocator {
+ public:
+  using value_type = T;
+  PartAllocator() = default;
+  explicit PartAllocator(TreeBlock* block) : block_(block) {}
+  template <class U>
+  PartAllocator(const PartAllocator<U>& other) : block_(other.block()) {}
+
+  T* allocate(std::size_t count) {
+    if (block_)
+      if (void* room = block_->TakeRoom(count * sizeof(T))) return static_cast<T*>(room);
+    return static_cast<T*>(::operator new(count * sizeof(T)));
+  }
+  void deallocate(T* items, std::size_t count) noexcept {
+    if (block_ && block_->Contains(items)) {
+      PoisonRoom(items, count * sizeof(T));
+      return;
+    }
+    ::operator delete(items);
+  }
+  TreeBlock* block() const { return block_; }
+  friend bool operator==(const PartAllocator& a, const PartAllocator& b) { return a.block_ == b.block_; }
+
+ private:
+  TreeBlock* block_ = nullptr;
+};
+template <class T>
+using PartList = std::vector<T, PartAllocator<T>>;
+
+}  // namespace fern
