@@ -14,11 +14,21 @@ namespace {
 // so timed routines and tweens do not leap.
 constexpr double kMaxGameDelta = 1.0 / 3.0;
 
+// How many places ahead a walk over a flat list of objects or components asks for their bytes:
+// far enough for the memory to arrive before the few steps of work on each.
+constexpr std::size_t kReadAhead = 24;
+
 // Asks for an object's bytes ahead of use: a large scene's objects lie all over memory, and
 // waiting on each in turn is most of the cost of walking them.
 void ReadAhead(const SceneObject* o) {
   const char* bytes = reinterpret_cast<const char*>(o);
   for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(bytes + line);
+}
+
+void ReadAhead(const Component& c) {
+  const char* bytes = reinterpret_cast<const char*>(&c);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + 64);
 }
 
 // The tree in pre-order (each object before its children, children in order).
@@ -60,9 +70,7 @@ Engine::Engine(Platform& platform, EngineConfig config)
 
 Engine::~Engine() {
   ++busy_;  // no scene loads from the last hooks
-  std::vector<SceneObject*> roots;
-  for (auto& r : roots_) roots.push_back(r.get());
-  DestroyNow(roots, /*markFirst=*/true);
+  DestroyScene(/*keepPersistent=*/false);
   pendingDestroy_.clear();
   roots_.clear();
   systemsByType_.clear();
@@ -195,22 +203,10 @@ void Engine::Destroy(SceneObject& object) {
 
 void Engine::MarkDestroyed(SceneObject& object) {
   std::vector<SceneObject*> tree;
-  CollectTree(object, tree);
-  MarkDestroyed(tree.begin(), tree.end());
-}
-
-void Engine::MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
-                           std::vector<SceneObject*>::const_iterator end) {
-  for (auto o = begin; o != end; ++o) {
-    if (end - o > 8) ReadAhead(o[8]);
-    (*o)->destroyed_ = true;
-  }
+  std::vector<Component*> components;
+  CollectDoomed(object, tree, components);
   // Its routines end now: nothing of a doomed object runs in the rest of the frame.
-  for (auto o = begin; o != end; ++o) {
-    if (end - o > 4)
-      for (auto& c : o[4]->components_) __builtin_prefetch(c.get());
-    for (auto& c : (*o)->components_) StopRoutines(*c);
-  }
+  for (Component* c : components) StopRoutines(*c);
 }
 
 void Engine::StopRoutines(Component& c) {
@@ -221,77 +217,129 @@ void Engine::DestroyNow(SceneObject& object) { DestroyNow(std::vector<SceneObjec
 
 // Every closing hook of every doomed tree runs before any of them is freed: an OnDisable or
 // OnDestroy that looks at another doomed object (a hub, a panel) of the same scene finds it
-// still there, whatever the order of the roots. With markFirst, every root not yet destroyed is
-// first marked as Destroy marks it, before any hook, from the same walk of the trees.
-void Engine::DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst) {
-  std::vector<SceneObject*> tree;
-  if (markFirst) {
-    std::vector<std::pair<std::size_t, std::size_t>> toMark;
-    for (SceneObject* object : doomed) {
-      const std::size_t begin = tree.size();
-      CollectTree(*object, tree);
-      if (!object->destroyed_) toMark.emplace_back(begin, tree.size());
-    }
-    const std::uint64_t changes = hierarchyChanges_;
-    for (auto [begin, end] : toMark)
-      MarkDestroyed(tree.cbegin() + static_cast<std::ptrdiff_t>(begin),
-                    tree.cbegin() + static_cast<std::ptrdiff_t>(end));
-    // The walk serves again unless an ending routine's clean-up made or moved objects.
-    if (hierarchyChanges_ != changes) tree.clear();
-  }
-  const bool collect = tree.empty();
+// still there, whatever the order of the roots.
+void Engine::DestroyNow(const std::vector<SceneObject*>& doomed) {
+  // One walk of the trees gives every object (pre-order) and every component, each object marked
+  // destroyed as Destroy marks it (also one made under a doomed object since).
+  Doomed d;
   for (SceneObject* object : doomed) {
     // Whatever of these trees still waits in the queue goes now, with them.
     if (!pendingDestroy_.empty())
       std::erase_if(pendingDestroy_, [&](SceneObject* p) { return IsUnder(p, object); });
-    if (collect) CollectTree(*object, tree);
+    CollectDoomed(*object, d.objects, d.components);
   }
+  d.roots = doomed;
+  CloseAndFree(d);
+}
+
+// Leaving a scene: every tree but the persistent ones (all of them when the engine ends) goes.
+// Every object of them is first marked as Destroy marks it, and every routine on them ends,
+// before any hook. The objects and components are read from the registries, in creation order,
+// instead of by walking the trees: a large scene's parts are then read in the order they lie in
+// memory, and read ahead, where a walk waits on each in turn.
+void Engine::DestroyScene(bool keepPersistent) {
+  Doomed d;
+  std::vector<SceneObject*> kept;
+  for (auto& r : roots_) {
+    if (keepPersistent && r->persistent_)
+      CollectTree(*r, kept);
+    else
+      d.roots.push_back(r.get());
+  }
+  std::sort(kept.begin(), kept.end());
+  const auto isKept = [&](const SceneObject* o) { return std::binary_search(kept.begin(), kept.end(), o); };
+  if (!pendingDestroy_.empty())
+    std::erase_if(pendingDestroy_, [&](SceneObject* p) { return !isKept(p); });
+  d.objects.reserve(objects_.size() - std::min(objects_.size(), kept.size()));
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (i + kReadAhead < objects_.size() && objects_[i + kReadAhead]) ReadAhead(objects_[i + kReadAhead]);
+    SceneObject* o = objects_[i];
+    if (!o || isKept(o)) continue;
+    o->destroyed_ = true;
+    d.objects.push_back(o);
+  }
+  // Every doomed object is marked by now; their routines end in the same pass.
+  const std::uint64_t changes = hierarchyChanges_;
+  d.components.reserve(liveComponents_.size());
+  for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
+    if (i + kReadAhead < liveComponents_.size() && liveComponents_[i + kReadAhead])
+      __builtin_prefetch(liveComponents_[i + kReadAhead]);
+    Component* c = liveComponents_[i];
+    if (!c || isKept(c->object_)) continue;
+    StopRoutines(*c);
+    d.components.push_back(c);
+  }
+  if (hierarchyChanges_ != changes) {
+    // An ending routine's clean-up made or moved objects: walk the trees as they now stand (a
+    // root it made goes with the scene it was made in).
+    d.roots.clear();
+    d.objects.clear();
+    d.components.clear();
+    for (auto& r : roots_)
+      if (!(keepPersistent && r->persistent_)) d.roots.push_back(r.get());
+    for (SceneObject* root : d.roots) CollectDoomed(*root, d.objects, d.components);
+  }
+  CloseAndFree(d);
+}
+
+// Every closing hook of the doomed parts, then every part freed.
+void Engine::CloseAndFree(Doomed& d) {
   const std::uint64_t collected = hierarchyChanges_;
-  // The closing hooks run over one flat list of the trees' components, read ahead of use: a
-  // large scene's components lie all over memory, and waiting on each in turn is most of the
-  // cost of leaving it. A component a hook adds to a doomed object never wakes (Attach refuses
-  // a destroyed object), so it has no closing hook to miss; its routines end with it.
-  std::vector<Component*> components;
-  components.reserve(tree.size() + tree.size() / 4);
-  for (std::size_t i = 0; i < tree.size(); ++i) {
-    if (i + 8 < tree.size()) ReadAhead(tree[i + 8]);
-    for (auto& c : tree[i]->components_) components.push_back(c.get());
-  }
+  // The closing hooks run over the flat list of the trees' components, read ahead of use. A
+  // component a hook adds to a doomed object never wakes (Attach refuses a destroyed object), so
+  // it has no closing hook to miss; its routines end with it.
   {
     Busy busy(busy_);
-    for (std::size_t i = 0; i < components.size(); ++i) {
-      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
-      Component& c = *components[i];
+    for (std::size_t i = 0; i < d.components.size(); ++i) {
+      if (i + kReadAhead < d.components.size()) __builtin_prefetch(d.components[i + kReadAhead]);
+      Component& c = *d.components[i];
       StopRoutines(c);
       if (c.wasActiveAndEnabled_) {
         c.wasActiveAndEnabled_ = false;
         c.OnDisable();
       }
     }
-    for (std::size_t i = 0; i < components.size(); ++i) {
-      if (i + 8 < components.size()) __builtin_prefetch(components[i + 8]);
-      Component& c = *components[i];
+    for (std::size_t i = 0; i < d.components.size(); ++i) {
+      if (i + kReadAhead < d.components.size()) __builtin_prefetch(d.components[i + kReadAhead]);
+      Component& c = *d.components[i];
       if (c.awoken_) c.OnDestroy();
       StopRoutines(c);  // in case OnDestroy started one
     }
   }
-  for (SceneObject* o : tree) tweens_->Cancel(*o);
-  // Freed from the flat list, backwards: every object after everything under it, the later of
-  // two siblings first, as the owners would free them one by one, but read ahead. A closing hook
-  // that made or moved objects in these trees sends it back to the owners' own order.
+  tweens_->CancelEach(d.objects);
+  // Freed from the flat list, in its order, read ahead: each object lets go of its children
+  // without freeing them, as every one of them is in the list too. A closing hook that made or
+  // moved objects in these trees sends it back to the owners' own order.
   if (hierarchyChanges_ != collected) {
-    for (SceneObject* object : doomed) TakeOut(*object).reset();
+    // The trees as they now stand: a doomed root a hook moved under another goes with it.
+    std::vector<SceneObject*> tops;
+    for (SceneObject* root : d.roots)
+      if (std::none_of(d.roots.begin(), d.roots.end(),
+                       [&](SceneObject* other) { return other != root && IsUnder(root, other); }))
+        tops.push_back(root);
+    for (SceneObject* top : tops) TakeOut(*top).reset();
     return;
   }
-  for (SceneObject* object : doomed) (void)TakeOut(*object).release();  // freed below
-  for (std::size_t i = tree.size(); i-- > 0;) {
-    if (i >= 8) ReadAhead(tree[i - 8]);
-    if (i >= 4)
-      for (auto& c : tree[i - 4]->components_) __builtin_prefetch(c.get());
-    SceneObject* o = tree[i];
-    for (auto& child : o->children_) (void)child.release();  // freed already, just before
+  for (SceneObject* root : d.roots) (void)TakeOut(*root).release();  // freed below
+  const std::vector<SceneObject*>& objects = d.objects;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (i + kReadAhead < objects.size()) ReadAhead(objects[i + kReadAhead]);
+    if (i + kReadAhead / 2 < objects.size())
+      for (auto& c : objects[i + kReadAhead / 2]->components_) ReadAhead(*c);
+    SceneObject* o = objects[i];
+    for (auto& child : o->children_) (void)child.release();  // in the list: freed on its own turn
     SceneObjectDeleter{}(o);
   }
+}
+
+void Engine::CollectDoomed(SceneObject& o, std::vector<SceneObject*>& objects,
+                           std::vector<Component*>& components) {
+  objects.push_back(&o);
+  o.destroyed_ = true;
+  for (auto& c : o.components_) components.push_back(c.get());
+  const std::size_t count = o.children_.size();
+  for (std::size_t i = 0; i < count; ++i) ReadAhead(o.children_[i].get());
+  for (std::size_t i = 0; i < count; ++i) CollectDoomed(*o.children_[i], objects, components);
 }
 
 void Engine::DontDestroyOnLoad(SceneObject& root) {
@@ -445,10 +493,7 @@ void Engine::LoadSceneNow(std::size_t index) {
   {
     Busy busy(busy_);
     for (auto& s : systems_) s->OnSceneUnload(*this);
-    std::vector<SceneObject*> doomed;
-    for (auto& r : roots_)
-      if (!r->persistent_) doomed.push_back(r.get());
-    DestroyNow(doomed, /*markFirst=*/true);
+    DestroyScene(/*keepPersistent=*/true);
     activeScene_ = scenes_[index].name;
     activeSceneIndex_ = static_cast<int>(index);
     const auto build = scenes_[index].build;  // a copy: the build may register scenes

@@ -11,8 +11,8 @@
 //   6. systems' BeforeDraw (UI layout), then the draw list is built and rendered
 //   7. objects destroyed this frame are removed; a requested scene load happens; screen changes apply
 // When a scene is left (a scene load, or the engine's end) every object of it gets its OnDisable,
-// then every one its OnDestroy, and only then are they freed: a closing hook may still read any
-// other object of the same scene.
+// then every one its OnDestroy (components in creation order), and only then are they freed: a
+// closing hook may still read any other object of the same scene.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -125,14 +125,21 @@ class Engine {
   void UnregisterComponent(Component& c);
   void AwakeTree(SceneObject& object);  // Awake / OnEnable / OnDisable as the tree now stands
   void DestroyNow(SceneObject& object);
-  void DestroyNow(const std::vector<SceneObject*>& doomed, bool markFirst = false);  // all hooks first, then all freed
+  void DestroyNow(const std::vector<SceneObject*>& doomed);  // all hooks first, then all freed
+  void DestroyScene(bool keepPersistent);  // every root but the persistent ones (with keepPersistent)
+  struct Doomed {
+    std::vector<SceneObject*> roots, objects;  // objects: every object of the roots' trees
+    std::vector<Component*> components;       // and their components
+  };
+  void CloseAndFree(Doomed& doomed);
   void RefreshComponent(Component& c);
   void RegisterObject(SceneObject& o);
   void UnregisterObject(SceneObject& o);
   void MarkDestroyed(SceneObject& object);
-  void MarkDestroyed(std::vector<SceneObject*>::const_iterator begin,
-                     std::vector<SceneObject*>::const_iterator end);
   void StopRoutines(Component& c);  // every routine running on it, if any
+  // The tree under `o` in pre-order and its components, each object marked destroyed.
+  static void CollectDoomed(SceneObject& o, std::vector<SceneObject*>& objects,
+                            std::vector<Component*>& components);
   SceneObjectPtr TakeOut(SceneObject& object);  // from its parent or the roots
   void PlaceUnder(SceneObjectPtr object, SceneObject* parent);
   SceneObject& CloneTree(const SceneObject& source, SceneObject* parent, CloneMap& map,

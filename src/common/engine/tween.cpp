@@ -208,6 +208,18 @@ void TweenManager::Cancel(const SceneObject& object) {
   }
 }
 
+void TweenManager::CancelEach(const std::vector<SceneObject*>& destroyed) {
+  if (destroyed.size() <= byObject_.size()) {
+    for (const SceneObject* o : destroyed) Cancel(*o);
+    return;
+  }
+  // Fewer tweened objects than doomed ones: look at each tweened object instead.
+  std::vector<const SceneObject*> doomed;
+  for (const auto& [object, newest] : byObject_)
+    if (object->isDestroyed()) doomed.push_back(object);
+  for (const SceneObject* o : doomed) Cancel(*o);
+}
+
 void TweenManager::CancelAll() {
   for (std::uint32_t index : active_) Remove(index);
 }

@@ -117,6 +117,8 @@ class TweenManager {
   bool IsTweening(const SceneObject& object) const { return IsTweening(&object); }
   bool IsTweening(const SceneObject* object) const { return byObject_.contains(object); }
   void Cancel(const SceneObject& object);
+  // Every tween of these objects (a tree being destroyed, all marked destroyed).
+  void CancelEach(const std::vector<SceneObject*>& destroyed);
   void CancelAll();
 
   // Frame step 3.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -239,6 +240,46 @@ TEST_F(EngineTest, ClosingHooksOfALeftSceneFindTheSceneStillThere) {
     other.AdvanceFrames(1);
   }
   EXPECT_EQ(endLog, (Log{"disable reads hub", "destroy reads hub"}));
+}
+
+// Leaving a scene ends its routines before any hook. A routine whose clean-up makes an object
+// under its doomed host and moves another root of the scene under it changes the trees while the
+// scene is taken apart: what it made goes with the scene, the persistent root stays, and every
+// hook runs once (the sanitizer build reads a part freed twice as a failure).
+TEST_F(EngineTest, RoutinesEndingAsASceneIsLeftMayChangeItsTrees) {
+  struct Tinkers {
+    SceneObject* host;
+    SceneObject* other;
+    Log* log;
+    ~Tinkers() {
+      Engine& e = host->engine();
+      e.CreateObject("made late", host).AddComponent<Hooks>(log, "late");
+      other->SetParent(host);
+    }
+  };
+  engine.RegisterScene("one", [&](Engine& e) {
+    SceneObject& a = e.CreateObject("a");
+    a.AddComponent<Hooks>(&log, "a");
+    e.CreateObject("b").AddComponent<Hooks>(&log, "b");
+  });
+  engine.RegisterScene("two", [](Engine&) {});
+  engine.LoadScene("one");
+  SceneObject& keeper = engine.CreateObject("keeper");
+  engine.DontDestroyOnLoad(keeper);
+  game.AdvanceFrames(1);
+  SceneObject& a = engine.root(0);
+  SceneObject& b = engine.root(1);
+  a.GetComponent<Hooks>()->StartCoroutine([](SceneObject* host, SceneObject* other, Log* log) -> Routine {
+    Tinkers guard{host, other, log};
+    co_await WaitUntil([] { return false; });
+  }(&a, &b, &log));
+  log.clear();
+
+  engine.LoadScene("two");
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (Log{"a.destroy", "b.destroy", "late.awake", "late.destroy"}));
+  ASSERT_EQ(engine.rootCount(), 1u);
+  EXPECT_EQ(engine.root(0).name(), "keeper");
 }
 
 TEST_F(EngineTest, SystemsAreFoundByType) {
