@@ -109,9 +109,14 @@ class HexPathSearch {
   // The unit-step search's own per-cell tables, apart so the hot marks stay small: a mark is
   // base + one of the states below; base moves up by 4 per search, so older marks are stale.
   static constexpr std::uint32_t kUnitOpen = 0, kUnitClosed = 1, kUnitRefused = 2;
+  // A cell's mark and g side by side: the inner loop reads both of every neighbour.
+  struct MarkAndG {
+    std::uint32_t mark;
+    std::int32_t g;
+  };
   struct UnitTables {
-    std::vector<std::uint32_t> marks;
-    std::vector<std::int32_t> g, h;
+    std::vector<MarkAndG> marks;
+    std::vector<std::int32_t> h;
     std::vector<CellNumber> parent;
     std::uint32_t base = 0;
   };
@@ -208,15 +213,14 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
   const HexGridShape& shape = *shape_;
   const auto count = static_cast<std::size_t>(shape.Count());
   if (unit_.marks.size() != count) {
-    unit_.marks.assign(count, 0);
-    unit_.g.resize(count);
+    unit_.marks.assign(count, MarkAndG{0, 0});
     unit_.h.resize(count);
     unit_.parent.resize(count);
     unit_.base = 0;
   }
   // Marks at or above base belong to this search; older ones read as "not met yet".
   if (unit_.base > std::numeric_limits<std::uint32_t>::max() - 8) {
-    std::fill(unit_.marks.begin(), unit_.marks.end(), 0u);
+    std::fill(unit_.marks.begin(), unit_.marks.end(), MarkAndG{0, 0});
     unit_.base = 0;
   }
   unit_.base += 4;
@@ -225,8 +229,7 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
   int expanded = 0;
   const std::uint32_t open = unit_.base + kUnitOpen, closed = unit_.base + kUnitClosed,
                       refused = unit_.base + kUnitRefused;
-  std::uint32_t* marks = unit_.marks.data();
-  std::int32_t* gs = unit_.g.data();
+  MarkAndG* cells = unit_.marks.data();
   std::int32_t* hs = unit_.h.data();
   CellNumber* parents = unit_.parent.data();
 
@@ -251,13 +254,11 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
   };
 
   constexpr std::int32_t kUnreached = std::numeric_limits<std::int32_t>::max();
-  marks[to] = open;
-  gs[to] = kUnreached;
+  cells[to] = {open, kUnreached};
   hs[to] = 0;
   parents[to] = kNoCell;
   const int startH = Distance(shape.PointOf(from), goal);
-  marks[from] = open;
-  gs[from] = 0;
+  cells[from] = {open, 0};
   hs[from] = startH;
   parents[from] = kNoCell;
   push(from, 0, startH);
@@ -277,8 +278,8 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
     --bucketSize[slot];
     --waiting;
 
-    if (marks[cell] == closed) continue;  // an older, dearer entry of a cell
-    marks[cell] = closed;
+    if (cells[cell].mark == closed) continue;  // an older, dearer entry of a cell
+    cells[cell].mark = closed;
     ++expanded;
     if (cell == to) {
       lastExpanded_ = expanded;
@@ -288,25 +289,24 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
       return path;
     }
 
-    const std::int32_t g = gs[cell] + 1;
+    const std::int32_t g = cells[cell].g + 1;
     const CellNumber* around = shape.NeighboursOf(cell);
     for (int d = 0; d < kHexDirectionCount; ++d) {
       const CellNumber next = around[d];
       if (next == kNoCell) continue;
-      std::uint32_t& mark = marks[next];
-      if (mark < base) {
+      MarkAndG& met = cells[next];
+      if (met.mark < base) {
         // First time this search meets the cell: ask the rule once and remember the answer.
         const HexPoint there = shape.PointOf(next);
         if (!canEnter(there)) {
-          mark = refused;
+          met.mark = refused;
           continue;
         }
-        mark = open;
-        gs[next] = kUnreached;
+        met = {open, kUnreached};
         hs[next] = Distance(there, goal);
       }
-      if (mark != open || g >= gs[next]) continue;
-      gs[next] = g;
+      if (met.mark != open || g >= met.g) continue;
+      met.g = g;
       parents[next] = cell;
       // The step raises f by 0, 1 or 2: h falls by one, stays or rises by one.
       const int nextH = hs[next];
