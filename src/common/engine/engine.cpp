@@ -137,6 +137,7 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   SceneObject& copy = *owned;
   PlaceUnder(std::move(owned), parent);
   copy.tag_ = source.tag_;
+  NoteTag(copy);
   copy.activeSelf_ = source.activeSelf_;
   copy.localPosition_ = source.localPosition_;
   copy.localEuler_ = source.localEuler_;
@@ -348,16 +349,33 @@ void Engine::DontDestroyOnLoad(SceneObject& root) {
   r->persistent_ = true;
 }
 
+void Engine::NoteTag(const SceneObject& o) {
+  if (o.tag_.empty()) return;
+  auto it = tagged_.find(std::string_view(o.tag_));
+  if (it == tagged_.end()) it = tagged_.emplace(o.tag_, std::vector<std::size_t>{}).first;
+  std::vector<std::size_t>& places = it->second;
+  // Usually the newest object: then it goes last.
+  const auto at = places.empty() || places.back() < o.registryIndex_
+                      ? places.end()
+                      : std::lower_bound(places.begin(), places.end(), o.registryIndex_);
+  if (at == places.end() || *at != o.registryIndex_) places.insert(at, o.registryIndex_);
+}
+
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
-  for (SceneObject* o : objects_)
-    if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o;
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return nullptr;
+  for (std::size_t place : it->second)
+    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : objects_)
-    if (o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o);
+  auto it = tagged_.find(tag);
+  if (it == tagged_.end()) return out;
+  for (std::size_t place : it->second)
+    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy())
+      out.push_back(o);
   return out;
 }
 
@@ -426,7 +444,12 @@ void Engine::CompactRegistries() {
   liveComponents_.resize(kept);
   liveHooks_.resize(kept);
   std::erase(objects_, nullptr);
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+  for (auto& [tag, places] : tagged_) places.clear();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    objects_[i]->registryIndex_ = i;
+    if (!objects_[i]->tag_.empty()) NoteTag(*objects_[i]);
+  }
+  std::erase_if(tagged_, [](const auto& entry) { return entry.second.empty(); });
   deadEntries_ = 0;
 }
 

@@ -167,6 +167,15 @@ class Engine {
   std::vector<Component*> liveComponents_;  // creation order; null where one was removed
   std::vector<std::uint8_t> liveHooks_;    // FrameHooksOf each, beside liveComponents_
   std::vector<SceneObject*> objects_;        // creation order; null where one was removed
+  // Where in objects_ each tag's objects are, ascending: the tag searches read these instead of
+  // every object. An entry may be stale (the object removed or retagged); the searches check
+  // each, and the compaction that renumbers objects_ builds the lists again.
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<std::size_t>, TagHash, std::equal_to<>> tagged_;
+  void NoteTag(const SceneObject& o);  // after its tag was set
   std::size_t deadEntries_ = 0;              // nulls in the two registries
   std::vector<SceneObject*> pendingDestroy_;
   std::uint64_t hierarchyChanges_ = 0;  // bumped by every move in the trees (made, moved, taken out, reordered)

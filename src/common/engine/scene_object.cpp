@@ -67,7 +67,10 @@ SceneObject::~SceneObject() {
   engine_->UnregisterObject(*this);
 }
 
-void SceneObject::SetTag(std::string tag) { tag_ = std::move(tag); }
+void SceneObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  engine_->NoteTag(*this);
+}
 
 bool SceneObject::activeInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)

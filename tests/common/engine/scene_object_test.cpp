@@ -322,6 +322,24 @@ TEST_F(SceneObjectTest, FindWithTagGivesTheFirstActiveObjectInCreationOrder) {
   EXPECT_EQ(engine.FindWithTag("manager"), nullptr);
   engine.Destroy(first);
   EXPECT_EQ(engine.FindWithTag("generator"), &second);
+
+  // Tags given late, changed, copied, and kept across the frame's clean-up of removed objects.
+  game.AdvanceFrames(1);
+  off.SetActive(true);
+  EXPECT_EQ(engine.FindWithTag("generator"), &off);
+  off.SetTag("manager");
+  off.SetTag("generator");
+  off.SetTag("manager");
+  EXPECT_EQ(engine.FindAllWithTag("generator"), (std::vector<SceneObject*>{&second}));
+  EXPECT_EQ(engine.FindWithTag("manager"), &off);
+  SceneObject& copy = engine.Instantiate(off);
+  holder.SetTag("generator");  // older than second: found first
+  EXPECT_EQ(engine.FindAllWithTag("generator"), (std::vector<SceneObject*>{&holder, &second}));
+  EXPECT_EQ(engine.FindAllWithTag("manager"), (std::vector<SceneObject*>{&off, &copy}));
+  engine.Destroy(off);
+  game.AdvanceFrames(1);
+  EXPECT_EQ(engine.FindAllWithTag("manager"), (std::vector<SceneObject*>{&copy}));
+  EXPECT_EQ(engine.FindAllWithTag("generator"), (std::vector<SceneObject*>{&holder, &second}));
 }
 
 // Transforms compose position, z rotation and scale of the parents.
