@@ -105,6 +105,20 @@ void MeasureTree(const SceneObject& source, TreeSize& size) {
     if (const SceneObject& child = source.child(i); !child.isDestroyed()) MeasureTree(child, size);
 }
 
+// A part built by `build` in the block's next `bytes`, or on the heap (build(nullptr)) when the
+// block has no room left; the room goes back if the part's construction throws.
+template <class Build>
+auto BuildInBlock(TreeBlock& block, std::size_t bytes, Build build) {
+  void* where = block.Take(bytes);
+  if (!where) return build(nullptr);
+  try {
+    return build(where);
+  } catch (...) {
+    block.Untake(where);
+    throw;
+  }
+}
+
 // Holds a block for the length of one copy: the block goes if nothing was placed in it.
 struct BlockHold {
   TreeBlock* block;
@@ -120,19 +134,13 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   // Counted first, in case the copy goes under the source itself: it then lands past the count.
   // No hook runs while a tree is copied, so nothing else changes the source's children.
   const std::size_t childCount = source.children_.size();
-  SceneObjectPtr owned;
-  if (void* where = block.Take(sizeof(SceneObject))) {
-    try {
-      owned.reset(new (where) SceneObject(*this, source.name_, block));
-    } catch (...) {
-      block.Untake(where);
-      throw;
-    }
+  SceneObjectPtr owned(BuildInBlock(block, sizeof(SceneObject), [&](void* where) {
+    return where ? new (where) SceneObject(*this, source.name_, block) : new SceneObject(*this, source.name_);
+  }));
+  if (owned->block_) {
     // Its lists' room, next to it, reserved before its parts are placed.
     if (!source.components_.empty()) owned->components_.reserve(source.components_.size());
     if (childCount > 0) owned->children_.reserve(childCount);
-  } else {
-    owned.reset(new SceneObject(*this, source.name_));
   }
   SceneObject& copy = *owned;
   PlaceUnder(std::move(owned), parent);
@@ -147,18 +155,11 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   made.push_back(&copy);
   for (std::size_t i = 0; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
-    ComponentPtr clone;
-    if (void* where = block.Take(original.cloneSize())) {
-      try {
-        clone.reset(original.CloneInto(where));
-      } catch (...) {
-        block.Untake(where);
-        throw;
-      }
-      clone->block_ = &block;
-    } else {
-      clone.reset(original.CloneInto(nullptr));
-    }
+    ComponentPtr clone(BuildInBlock(block, original.cloneSize(), [&](void* where) {
+      Component* made = original.CloneInto(where);
+      if (where) made->block_ = &block;
+      return made;
+    }));
     map.Add(original, *clone);
     copy.Attach(std::move(clone));
   }

@@ -20,11 +20,8 @@ TreeBlock* TreeBlock::Make(std::size_t bytes) {
 }
 
 void* TreeBlock::Take(std::size_t bytes) {
-  bytes = Rounded(bytes);
-  if (bytes > capacity_ - used_) return nullptr;
-  void* where = storage() + used_;
-  used_ += bytes;
-  ++holds_;
+  void* where = TakeRoom(bytes);
+  if (where) ++holds_;
   return where;
 }
 

@@ -41,7 +41,6 @@ class TreeBlock {
   }
   // Gives back the room of a part whose construction failed, and its hold.
   void Untake(void* where);
-  void Hold() { ++holds_; }
   void Release();  // the last release frees the block
 
  private:
