@@ -306,15 +306,8 @@ void MenuScript::PressStartJourney() {
   // Only the three slots exist; a number outside them plays on the first, as its file says.
   const int slot = SaveSlotFileName(saveSlotSelected).empty() ? 0 : saveSlotSelected;
   NewGameSettings chosen;
-  chosen.mapSize = mapSize;
-  chosen.enemySpawnRate = enemySpawnRate;
-  chosen.supplyCrate = supplyCrate;
-  chosen.vipMode = vipMode;
-  chosen.dayNightCycle = dayNightCycle;
-  chosen.itemsQuantity = itemsQuantity;
-  chosen.gamePace = gamePace;
+  CopyNewGameChoices(*this, chosen);
   chosen.radiationAreas = radiationAreas;
-  chosen.gameDifficulty = gameDifficulty;
   // A journey whose slot or hand-over could not be written does not start: the play scene would
   // keep it in whatever slot the settings file names, over a game that may be there.
   if (!StartJourneyOnSlot(files, slot, chosen)) {

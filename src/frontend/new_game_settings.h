@@ -46,6 +46,31 @@ struct NewGameSettings {
   int radiationAreas = 1;
 };
 
+// The choices shared by the objects that keep them in fields of the same names (the menu, the
+// game manager), copied to and from a NewGameSettings; "radiationAreas" is the menu's alone.
+template <class Holder>
+void CopyNewGameChoices(const Holder& from, NewGameSettings& to) {
+  to.mapSize = from.mapSize;
+  to.enemySpawnRate = from.enemySpawnRate;
+  to.itemsQuantity = from.itemsQuantity;
+  to.gamePace = from.gamePace;
+  to.gameDifficulty = from.gameDifficulty;
+  to.supplyCrate = from.supplyCrate;
+  to.vipMode = from.vipMode;
+  to.dayNightCycle = from.dayNightCycle;
+}
+template <class Holder>
+void CopyNewGameChoices(const NewGameSettings& from, Holder& to) {
+  to.mapSize = from.mapSize;
+  to.enemySpawnRate = from.enemySpawnRate;
+  to.itemsQuantity = from.itemsQuantity;
+  to.gamePace = from.gamePace;
+  to.gameDifficulty = from.gameDifficulty;
+  to.supplyCrate = from.supplyCrate;
+  to.vipMode = from.vipMode;
+  to.dayNightCycle = from.dayNightCycle;
+}
+
 // Reads each new-game key the slot file holds over `settings`; an absent key (or one of another
 // type) keeps what `settings` had. "radiationAreas" is not read.
 void ReadNewGameSettings(const KeyValueCache& slotFile, NewGameSettings& settings);

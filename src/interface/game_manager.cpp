@@ -52,23 +52,9 @@ void GameManager::Created() {
   // 6. The new-game settings and the camera option of the slot, each only when present.
   const KeyValueCache slot = savegameFile.empty() ? KeyValueCache() : files.Cache(savegameFile);
   NewGameSettings chosen;
-  chosen.gameDifficulty = gameDifficulty;
-  chosen.mapSize = mapSize;
-  chosen.enemySpawnRate = enemySpawnRate;
-  chosen.supplyCrate = supplyCrate;
-  chosen.vipMode = vipMode;
-  chosen.dayNightCycle = dayNightCycle;
-  chosen.itemsQuantity = itemsQuantity;
-  chosen.gamePace = gamePace;
+  CopyNewGameChoices(*this, chosen);
   ReadNewGameSettings(slot, chosen);
-  gameDifficulty = chosen.gameDifficulty;
-  mapSize = chosen.mapSize;
-  enemySpawnRate = chosen.enemySpawnRate;
-  supplyCrate = chosen.supplyCrate;
-  vipMode = chosen.vipMode;
-  dayNightCycle = chosen.dayNightCycle;
-  itemsQuantity = chosen.itemsQuantity;
-  gamePace = chosen.gamePace;
+  CopyNewGameChoices(chosen, *this);
   // Codes from the file are held to their range: 0..2 for a new game, and a saved game may hold
   // the huge map (3).
   const auto clampCode = isLoadGame ? ClampSavedGameCode : ClampNewGameCode;
