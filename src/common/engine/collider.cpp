@@ -69,6 +69,18 @@ bool Collider2D::ContainsWorldPoint(Vec3 world) const {
   return ContainsLocalPoint(local.xy());
 }
 
+float Collider2D::LocalReach() const {
+  const float centre = std::hypot(offset.x, offset.y);
+  switch (shape) {
+    case ColliderShape::Box:
+      return centre + 0.5f * std::hypot(size.x, size.y);
+    case ColliderShape::Circle:
+    case ColliderShape::Hexagon:
+      return centre + std::fabs(radius);
+  }
+  return centre;
+}
+
 int Collider2D::effectiveLayerRank() const {
   if (auto* sr = object().GetComponent<SpriteRenderer>()) return sr->sortingLayerRank();
   return SortingLayerRank(layerName_);  // looked up now: the game may name its layers later

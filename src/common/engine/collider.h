@@ -43,6 +43,8 @@ class Collider2D : public ComponentOf<Collider2D> {
   bool ContainsWorldPoint(Vec3 world) const;
   // Whether `local` (in the object's own units) lies inside the shape.
   bool ContainsLocalPoint(Vec2 local) const;
+  // How far the farthest point of the shape lies from the object's origin, in its own units.
+  float LocalReach() const;
   // The sort key as described above.
   int effectiveLayerRank() const;
   int effectiveSortingOrder() const;

@@ -1,6 +1,7 @@
 #include "common/engine/pointer_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "common/engine/collider.h"
@@ -64,13 +65,65 @@ void PointerSystem::ScanTree(SceneObject& object) {
   for (std::size_t i = 0; i < object.childCount(); ++i) ScanTree(object.child(i));
 }
 
+namespace {
+
+// What a run of colliders under one parent share, worked out once per hit test: whether the parent
+// is active, and (when nothing from it up turns about x or y) where it puts its children's origins
+// in world x and y and how far at most it stretches them.
+struct ParentFrame {
+  const SceneObject* parent = nullptr;
+  bool known = false, active = true, flat = false;
+  Vec3 origin, ax, ay;
+  float stretch = 0;
+
+  void Take(const SceneObject* p) {
+    parent = p;
+    known = true;
+    active = !p || p->activeInHierarchy();
+    if (!p) {
+      origin = {}, ax = {1, 0, 0}, ay = {0, 1, 0};
+      flat = true;
+    } else {
+      origin = p->TransformPoint({0, 0, 0});
+      ax = p->TransformPoint({1, 0, 0}) - origin;
+      ay = p->TransformPoint({0, 1, 0}) - origin;
+      const Vec3 az = p->TransformPoint({0, 0, 1}) - origin;
+      flat = ax.z == 0 && ay.z == 0 && az.x == 0 && az.y == 0;
+    }
+    stretch = std::hypot(ax.x, ax.y) + std::hypot(ay.x, ay.y);
+  }
+};
+
+// Whether the collider's shape lies surely too far from `world` to hold it: its object stands
+// unturned about x and y under a flat parent, and the point lies beyond the farthest reach of the
+// shape (with room for rounding). A collider this cannot rule out gets the exact test.
+bool SurelyMisses(const Collider2D& c, const SceneObject& o, const ParentFrame& frame, Vec3 world) {
+  const Vec3 e = o.localEulerAngles();
+  if (!frame.flat || e.x != 0 || e.y != 0) return false;
+  const Vec3 lp = o.localPosition(), s = o.localScale();
+  const float cx = frame.origin.x + frame.ax.x * lp.x + frame.ay.x * lp.y;
+  const float cy = frame.origin.y + frame.ax.y * lp.x + frame.ay.y * lp.y;
+  const float reach = frame.stretch * std::max(std::fabs(s.x), std::fabs(s.y)) * c.LocalReach() * 1.001f + 1e-3f;
+  const float dx = world.x - cx, dy = world.y - cy;
+  return dx * dx + dy * dy > reach * reach;
+}
+
+}  // namespace
+
 Collider2D* PointerSystem::HitTest(Vec3 world) const {
   Collider2D* best = nullptr;
   std::tuple<int, int, std::uint64_t> bestKey{};
-  for (Collider2D* c : colliders_) {
+  ParentFrame frame;
+  constexpr std::size_t kAhead = 8;  // the colliders lie all over memory: ask for them early
+  for (std::size_t i = 0, n = colliders_.size(); i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(colliders_[i + kAhead]);
+    if (i + kAhead / 2 < n) __builtin_prefetch(&colliders_[i + kAhead / 2]->object());
+    Collider2D* c = colliders_[i];
     const SceneObject& o = c->object();
-    if (o.isDestroyed() || !c->isActiveAndEnabled()) continue;
-    if (!c->ContainsWorldPoint(world)) continue;
+    if (o.isDestroyed() || !c->enabled() || !o.activeSelf()) continue;
+    if (!frame.known || frame.parent != o.parent()) frame.Take(o.parent());
+    if (!frame.active || SurelyMisses(*c, o, frame, world)) continue;
+    if (!c->isActiveAndEnabled() || !c->ContainsWorldPoint(world)) continue;
     const auto key = std::make_tuple(c->effectiveLayerRank(), c->effectiveSortingOrder(), c->creationSerial());
     if (!best || key > bestKey) {
       best = c;

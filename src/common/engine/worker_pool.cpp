@@ -7,7 +7,7 @@ namespace fern {
 WorkerPool::WorkerPool(int workers) {
   if (workers < 0) {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    workers = std::clamp(cores - 1, 0, 3);
+    workers = std::clamp(cores - 1, 0, 7);
   }
   threads_.reserve(static_cast<std::size_t>(workers));
   for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { WorkerLoop(); });

@@ -18,7 +18,7 @@ namespace fern {
 class WorkerPool {
  public:
   // `workers` threads besides the caller; a negative count takes one lane per spare core, at
-  // most three (the passes are memory-bound: more lanes stop paying).
+  // most seven (the passes are memory-bound: more lanes stop paying).
   explicit WorkerPool(int workers = -1);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/engine/collider.h"
 #include "common/engine/sorting_layer.h"
 #include "common/engine/sprite_renderer.h"
@@ -186,6 +189,70 @@ TEST_P(Shapes, ContainWorldPoints) {
   EXPECT_EQ(col.ContainsWorldPoint({10 + c.world.x, 10 + c.world.y, 0}), c.inside)
       << static_cast<int>(c.shape) << " at " << c.world.x << "," << c.world.y;
 }
+
+// The hit test rules most colliders out by distance before the exact test; under parents that
+// move, scale, turn and tilt it, it must still find exactly the points the exact test finds.
+struct ParentCase {
+  const char* what;
+  Vec3 position, scale, euler;
+};
+
+class UnderParents : public PointerTest, public ::testing::WithParamInterface<ParentCase> {};
+
+TEST_P(UnderParents, HitTestAgreesWithTheExactTest) {
+  const ParentCase& c = GetParam();
+  SceneObject& grand = engine.CreateObject("Grand");
+  grand.SetLocalPosition({1, -2, 0});
+  grand.SetLocalScale({1.5f, 1.5f, 1});
+  SceneObject& parent = engine.CreateObject("Parent");
+  parent.SetParent(&grand, false);
+  parent.SetLocalPosition(c.position);
+  parent.SetLocalScale(c.scale);
+  parent.SetLocalEulerAngles(c.euler);
+  std::vector<Collider2D*> colliders;
+  for (const ColliderShape shape : {ColliderShape::Box, ColliderShape::Circle, ColliderShape::Hexagon}) {
+    SceneObject& o = engine.CreateObject("Child");
+    o.SetParent(&parent, false);
+    o.SetLocalPosition({3.f * static_cast<float>(colliders.size()), 1, 0});
+    o.SetLocalScale({0.8f, 1.3f, 1});
+    o.SetLocalEulerAngles({0, 0, 20});
+    auto& col = o.AddComponent<Collider2D>();
+    col.shape = shape;
+    col.size = {2, 1};
+    col.radius = 1;
+    col.offset = {0.3f, 0.5f};
+    colliders.push_back(&col);
+  }
+  Frame();
+  int inside = 0;
+  for (float x = -12; x <= 16; x += 0.173f)
+    for (float y = -12; y <= 12; y += 0.173f) {
+      const Vec3 p{x, y, 0};
+      Collider2D* exact = nullptr;
+      for (Collider2D* col : colliders)
+        if (col->ContainsWorldPoint(p)) exact = col;
+      if (exact) ++inside;
+      // The shapes never overlap, so the front-most is the only one.
+      ASSERT_EQ(pointer.HitTest(p), exact) << c.what << " at " << x << ", " << y;
+    }
+  EXPECT_GT(inside, 20) << c.what;  // the grid really went through the shapes
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnderParents,
+    ::testing::Values(ParentCase{"moved", {2, 3, 0}, {1, 1, 1}, {0, 0, 0}},
+                      ParentCase{"scaled unevenly", {0, 0, 0}, {2, 0.5f, 1}, {0, 0, 0}},
+                      ParentCase{"mirrored", {0, 0, 0}, {-1, 1, 1}, {0, 0, 0}},
+                      ParentCase{"turned", {1, 1, 0}, {1, 1, 1}, {0, 0, 35}},
+                      ParentCase{"tilted", {0, 0, 0}, {1, 1, 1}, {50, 0, 0}},
+                      ParentCase{"half turned about y", {0, 0, 0}, {1, 1, 1}, {0, 180, 0}},
+                      ParentCase{"raised", {0, 0, 4}, {1, 1, 3}, {0, 0, 0}}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
 
 constexpr Vec3 kOne{1, 1, 1};
 constexpr Vec3 kTwo{2, 2, 1};

@@ -156,8 +156,8 @@ void UiSystem::ScanForCanvases(SceneObject& object) {
 
 namespace {
 
-void CollectTree(const SceneObject& o, std::unordered_set<const SceneObject*>& out) {
-  out.insert(&o);
+void CollectTree(const SceneObject& o, std::vector<const SceneObject*>& out) {
+  out.push_back(&o);
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectTree(o.child(i), out);
 }
 
@@ -225,7 +225,10 @@ std::vector<SceneObject*> UiSystem::RaycastAll(Vec2 screen) const {
 void UiSystem::CollectLive() {
   live_.clear();
   for (Canvas* c : canvases()) CollectTree(c->object(), live_);
+  std::sort(live_.begin(), live_.end(), std::less<>());
 }
+
+bool UiSystem::Live(const SceneObject* o) const { return o && std::binary_search(live_.begin(), live_.end(), o, std::less<>()); }
 
 bool UiSystem::IsPointerOverUi() const {
   if (!engine_) return false;

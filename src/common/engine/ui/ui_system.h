@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "common/engine/engine_system.h"
@@ -84,7 +83,7 @@ class UiSystem : public EngineSystem {
   friend class InputField;
   void ScanForCanvases(SceneObject& object);
   void CollectLive();
-  bool Live(const SceneObject* o) const { return o && live_.count(o) > 0; }
+  bool Live(const SceneObject* o) const;
   void Focus(InputField* field);
   void HandlePointer(Engine& engine, const PointerSample& s);
   void HandleTyping(Engine& engine);
@@ -94,7 +93,9 @@ class UiSystem : public EngineSystem {
   mutable std::vector<Canvas*> canvases_;
   bool scanned_ = false;
   bool needsLayout_ = true;  // a canvas came in since the last layout: lay out before raycasting
-  std::unordered_set<const SceneObject*> live_;  // every object under an active canvas
+  // Every object under a canvas, sorted by address, kept from frame to frame: a remembered
+  // element is looked up here, never followed, until it is known to be alive.
+  std::vector<const SceneObject*> live_;
   mutable bool overUi_ = false;
   mutable std::int64_t overUiFrame_ = -1;  // the frame overUi_ was worked out in
   std::vector<SceneObject*> hoverChain_;         // the hit element, then its ancestors
