@@ -52,6 +52,8 @@ struct LargeGame {
     platform = std::make_unique<SdlPlatform>(options);
     // FERN_FRAME_NO_COVER=1 draws every item in full, for the figures without the cover pass.
     if (std::getenv("FERN_FRAME_NO_COVER") != nullptr) platform->frameRenderer().SetCoverPass(false);
+    // FERN_FRAME_NO_LAYER=1 draws the fog cloud by cloud, for the figures without the layer pass.
+    if (std::getenv("FERN_FRAME_NO_LAYER") != nullptr) platform->frameRenderer().SetLayerPass(false);
     EngineConfig config;
     config.seed = 11;
     config.fixedFrameSeconds = 1.0 / 45;
@@ -76,6 +78,7 @@ struct LargeGame {
     if (const char* dir = std::getenv("FERN_FRAME_SHOTS"))
       for (const float size : {kWholeMap, kWidestZoom, kStartingZoom}) {
         View(size);
+        engine->RunFrames(3);  // as a player sees it: the fog's layer is made by now
         platform->RequestScreenshot(std::filesystem::path(dir) / ("frame_" + std::to_string(static_cast<int>(size)) + ".png"));
         engine->RunFrame();
       }
@@ -109,6 +112,7 @@ void Frames(benchmark::State& state, float size) {
   state.counters["drawn"] = static_cast<double>(stats.drawn);
   state.counters["culled"] = static_cast<double>(stats.culled);
   state.counters["hidden"] = game.platform->frameRenderer().lastCoverStats().hidden;
+  state.counters["layered"] = static_cast<double>(game.platform->frameRenderer().lastLayerItems());
 }
 
 // The whole map in view: the hexagon of side 37 is 73 cells wide and 55 rows high.
@@ -144,6 +148,8 @@ void RenderOnly(benchmark::State& state, float size) {
     game.platform->DrawFrame(game.engine->camera(), game.engine->sprites(), list);
     game.platform->Present();
   }
+  state.counters["hidden"] = game.platform->frameRenderer().lastCoverStats().hidden;
+  state.counters["layered"] = static_cast<double>(game.platform->frameRenderer().lastLayerItems());
 }
 void BM_FrameLargeMapWholeRenderOnly(benchmark::State& state) { RenderOnly(state, kWholeMap); }
 BENCHMARK(BM_FrameLargeMapWholeRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

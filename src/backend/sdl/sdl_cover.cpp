@@ -95,17 +95,39 @@ bool CoverMask::Covered(int x0, int y0, int x1, int y1) const {
   return true;
 }
 
-void CoverMask::Mark(int x, int y, const std::vector<RowSpan>& rows) {
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int fy = y + static_cast<int>(r);
+void CoverMask::MarkSpan(int y, int a, int b) {
+  if (y < 0 || y >= height_) return;
+  a = std::max(a, 0), b = std::min(b, width_);
+  if (a >= b) return;
+  std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
+  const Words words(a, b);
+  for (int w = words.first; w <= words.last; ++w) row[w] |= words.Mask(w);
+}
+
+void CoverMask::MarkFrom(const CoverMask& other, int x, int y) {
+  // Whole words of the other mask land on one or two words here.
+  const int shift = ((x % kWordBits) + kWordBits) % kWordBits;
+  const int firstWord = (x - shift) / kWordBits;
+  for (int r = 0; r < other.height_; ++r) {
+    const int fy = y + r;
     if (fy < 0 || fy >= height_) continue;
-    const int a = std::max(x + rows[r].solidBegin, 0), b = std::min(x + rows[r].solidEnd, width_);
-    if (a >= b) continue;
+    const std::uint64_t* from = &other.bits_[static_cast<std::size_t>(r) * static_cast<std::size_t>(other.words_)];
     std::uint64_t* row = &bits_[static_cast<std::size_t>(fy) * static_cast<std::size_t>(words_)];
-    const Words words(a, b);
-    for (int w = words.first; w <= words.last; ++w) row[w] |= words.Mask(w);
+    for (int w = 0; w < other.words_; ++w) {
+      const std::uint64_t bits = from[w];
+      if (bits == 0) continue;
+      const int at = firstWord + w;
+      if (at >= 0 && at < words_) row[at] |= bits << shift;
+      if (shift != 0 && at + 1 >= 0 && at + 1 < words_) row[at + 1] |= bits >> (kWordBits - shift);
+    }
   }
 }
+
+void CoverMask::Mark(int x, int y, const std::vector<RowSpan>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    MarkSpan(y + static_cast<int>(r), x + rows[r].solidBegin, x + rows[r].solidEnd);
+}
+
 
 bool CoverMask::Uncovered(int x, int y, const std::vector<RowSpan>& rows, PixelRect& part) const {
   int left = 1 << 30, right = -1, top = -1, bottom = -1;

@@ -8,6 +8,7 @@
 // a pixel is marked only where a picture is known to be fully opaque, so what the frame shows is
 // exactly what drawing every item in order would show. Boxes are half-open pixel ranges; parts off
 // the frame count as covered (nothing is drawn there).
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,23 @@ class CoverMask {
   bool Covered(int x0, int y0, int x1, int y1) const;
   // Marks the opaque runs of a picture whose top-left pixel lands on (x, y).
   void Mark(int x, int y, const std::vector<RowSpan>& rows);
+  // Marks [a, b) of row y (what lies off the frame is ignored).
+  void MarkSpan(int y, int a, int b);
+  // Marks what `other` marks, with its top-left pixel on (x, y).
+  void MarkFrom(const CoverMask& other, int x, int y);
+  // Sets the pixels of [x0, x1) x [y0, y1) to whether `opaque(x, y)` says they are.
+  template <class Opaque>
+  void SetFrom(int x0, int y0, int x1, int y1, Opaque&& opaque) {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+    for (int y = y0; y < y1; ++y) {
+      std::uint64_t* row = &bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(words_)];
+      for (int x = x0; x < x1; ++x) {
+        const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+        if (opaque(x, y)) row[x / 64] |= bit;
+        else row[x / 64] &= ~bit;
+      }
+    }
+  }
   // The smallest rectangle, in the picture's own pixels, holding every visible pixel of the picture
   // at (x, y) that is not covered yet; false when none is left.
   bool Uncovered(int x, int y, const std::vector<RowSpan>& rows, PixelRect& part) const;

@@ -8,16 +8,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "backend/sdl/sdl_color_bytes.h"
 #include "common/engine/log.h"
 
 namespace fern::sdl {
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Rain dims the world to an overcast blue-grey light.
 constexpr Color kRainLight{0.78f, 0.82f, 0.9f, 1};
@@ -57,7 +54,10 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
 
-  if (software_) PlanCover(view, catalog, list, ppu, tone);
+  if (software_) {
+    PlanLayer(view, catalog, list, ppu, tone);
+    PlanCover(view, catalog, list, ppu, tone);
+  }
   bool overlaysDone = false;
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const fern::DrawItem& item = list.items[i];
@@ -70,6 +70,11 @@ void SdlRenderer::Draw(const Camera& camera, const SpriteCatalog& catalog, const
     if (item.screenSpace) {
       DrawItem(item, catalog, 1, Tone{});
     } else {
+      if (layer_.active && i == layer_.begin) {
+        DrawLayerPicture();
+        i = layer_.end - 1;
+        continue;
+      }
       if (i < shown_.size()) {
         if (shown_[i].hidden) continue;
         drawing_ = &shown_[i];

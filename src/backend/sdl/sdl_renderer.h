@@ -15,15 +15,20 @@
 // On the software renderer the frame is first walked from its last world item back (see
 // CoverMask): what later opaque pictures hide wholly is not drawn, and a stretched copy is drawn
 // only over the rectangle of it still in view. On the map's fog that is most of what lies under
-// the clouds and most of each cloud's overlap with the next; the picture is the same.
+// the clouds and most of each cloud's overlap with the next; the picture is the same. A long run
+// of still pictures on one layer (the fog over the whole map) is drawn from one picture of the
+// run, made once (see sdl_layer.h).
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "backend/sdl/sdl_cover.h"
+#include "backend/sdl/sdl_layer.h"
 #include "backend/sdl/sdl_text.h"
 #include "backend/sdl/sdl_texture.h"
 #include "common/engine/camera.h"
@@ -52,6 +57,14 @@ class SdlRenderer {
   // What the last frame's cover pass left out: items not drawn, and copies drawn in part.
   struct CoverStats { int hidden = 0, cut = 0; };
   CoverStats lastCoverStats() const { return coverStats_; }
+
+  // The layer pass (on by default; software renderer only; see sdl_layer.h). Off, a long run of
+  // pictures is drawn one by one, as every other item is. `minItems` is the shortest run it takes.
+  void SetLayerPass(bool on, std::size_t minItems = RunLayer::kMinItems);
+  // Forgets the layer's picture but not its run: the next frame makes the picture again.
+  void ForgetLayerPicture() { layer_.haveMade = false; }
+  // How many items the last frame drew as the layer's picture (0: none).
+  std::size_t lastLayerItems() const { return layer_.active ? layer_.end - layer_.begin : 0; }
 
   TextPainter& text() { return text_; }
   SDL_Renderer* sdl() const { return renderer_; }
@@ -93,6 +106,15 @@ class SdlRenderer {
   // Whether DrawTexture draws the item from a copy stretched (and mirrored) beforehand.
   bool Prestretched(const CachedTexture& texture, const SDL_FRect& dst, const fern::DrawItem& item) const;
   void PlanCover(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu, const Tone& tone);
+  void PlanLayer(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu, const Tone& tone);
+  // This frame's pieces of the run [begin, end) into layerPieces_; false when one has none.
+  bool LayerPieces(const SpriteCatalog& catalog, const DrawList& list, std::size_t begin, std::size_t end, Vec2 camera,
+                   float ppu, const Tone& tone);
+  bool MakeLayerPicture();  // the whole picture, from layerPieces_
+  bool MendLayerPicture();  // only where layerPieces_ differ from the picture's
+  bool Repaint(const SDL_Rect& rect);  // a rectangle of the picture, from its pieces
+  void SortIntoSquares();              // the picture's pieces, by the squares they touch
+  void DrawLayerPicture();
   CachedTexture* TextureOf(const fern::DrawItem& item, const SpriteInfo& info, const SpriteCatalog& catalog, bool& keepAspect);
   void DrawItem(const fern::DrawItem& item, const SpriteCatalog& catalog, float ppu, const Tone& tone);
   void AddShape(const std::string& shape, const Box& box, float rotationDegrees, Color color);
@@ -126,6 +148,11 @@ class SdlRenderer {
   CoverMask cover_;
   HexSet laterHexes_;  // upright opaque hexes drawn whole, met so far by the cover pass
   std::vector<Shown> shown_;      // by world item, from PlanCover
+  RunLayer layer_;
+  std::vector<LayerPiece> layerPieces_;  // this frame's run, compared with the layer's
+  std::vector<SDL_Rect> layerDirty_;
+  std::vector<std::uint32_t> layerNear_;
+  std::vector<signed char> fileSprite_;  // by sprite id: 1 a picture from a file, 0 not, -1 not asked yet
   const Shown* drawing_ = nullptr;  // the item DrawTexture is drawing, when planned
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "backend/sdl/sdl_color_bytes.h"
 #include "backend/sdl/sdl_renderer.h"
 
 namespace fern::sdl {
@@ -14,10 +15,6 @@ namespace {
 
 // Shapes and rasterised edges may reach past their box by a pixel; this keeps the test safe.
 constexpr float kEdge = 2;
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-Uint8 AlphaByte(float a) { return static_cast<Uint8>(std::clamp(a, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
 
@@ -79,6 +76,10 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
   };
 
   for (std::size_t i = list.items.size(); i-- > 0;) {
+    if (layer_.active && i >= layer_.begin && i < layer_.end) {  // drawn as one picture
+      if (i == layer_.end - 1) cover_.MarkFrom(layer_.opaque, layer_.x, layer_.y);
+      continue;
+    }
     const fern::DrawItem& source = list.items[i];
     if (source.screenSpace || source.kind == DrawKind::Text) continue;  // a text's extent is its own
     const fern::DrawItem item = Placed(source, view, ppu);
@@ -97,7 +98,7 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
     if (info->source == SpriteInfo::Source::Shape) {
       // A ground hex under another with the same corners (a cell's layers) is drawn over whole.
       const bool banded = info->shape == "hex" && item.rotationDegrees == 0 && box.w > 0 && box.h > 0 &&
-                          AlphaByte(tone.Apply(color).a) == 255;
+                          ToByte(tone.Apply(color).a) == 255;
       if (banded) {
         const HexCorners corners = SnapHex(box);
         const bool whole = item.clip.w <= 0 && fill >= 1;  // else it hides nothing itself
@@ -147,7 +148,7 @@ void SdlRenderer::PlanCover(const Camera& view, const SpriteCatalog& catalog, co
       ++coverStats_.cut;
     }
     // The grey copy over the picture keeps it opaque where it was.
-    if (item.clip.w <= 0 && fill >= 1 && AlphaByte(color.a) == 255) cover_.Mark(x, y, *rows);
+    if (item.clip.w <= 0 && fill >= 1 && ToByte(color.a) == 255) cover_.Mark(x, y, *rows);
   }
 }
 

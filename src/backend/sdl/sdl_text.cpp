@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "backend/sdl/sdl_color_bytes.h"
 #include "common/engine/log.h"
 #include "common/engine/rich_text.h"
 
@@ -35,8 +36,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
 bool JoinsEmoji(char32_t c) { return c == 0xFE0F || c == 0x200D || c == 0x20E3; }
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
-
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
 

@@ -64,7 +64,10 @@ void CachedTexture::Reset() {
   if (grey_) SDL_DestroyTexture(grey_);
   if (surface_) SDL_FreeSurface(surface_);
   if (greySurface_) SDL_FreeSurface(greySurface_);
-  for (const Scaled& s : scaled_) SDL_DestroyTexture(s.texture);
+  for (const Scaled& s : scaled_) {
+    SDL_DestroyTexture(s.texture);
+    SDL_FreeSurface(s.surface);
+  }
   scaled_.clear();
   texture_ = grey_ = nullptr;
   surface_ = greySurface_ = nullptr;
@@ -107,6 +110,11 @@ SDL_Texture* CachedTexture::scaled(SDL_Renderer* renderer, const CopyKey& key, u
   return s ? s->texture : nullptr;
 }
 
+SDL_Surface* CachedTexture::scaledSurface(SDL_Renderer* renderer, const CopyKey& key, unsigned frame) {
+  Scaled* s = FindOrMakeScaled(renderer, key, frame);
+  return s ? s->surface : nullptr;
+}
+
 const std::vector<RowSpan>* CachedTexture::scaledRows(SDL_Renderer* renderer, const CopyKey& key, unsigned frame) {
   Scaled* s = FindOrMakeScaled(renderer, key, frame);
   return s ? &s->rows : nullptr;
@@ -145,10 +153,12 @@ CachedTexture::Scaled* CachedTexture::FindOrMakeScaled(SDL_Renderer* renderer, c
     }
   }
   if (argb) SDL_FreeSurface(argb);
-  if (to) SDL_FreeSurface(to);
-  if (!texture) return nullptr;
+  if (!texture) {
+    if (to) SDL_FreeSurface(to);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({key, texture, frame, std::move(rows)});
+  scaled_.push_back({key, texture, to, frame, std::move(rows)});
   return &scaled_.back();
 }
 
@@ -156,6 +166,7 @@ void CachedTexture::DropScaledBefore(unsigned oldestKept) {
   std::erase_if(scaled_, [&](const Scaled& s) {
     if (s.lastUsed >= oldestKept) return false;
     SDL_DestroyTexture(s.texture);
+    SDL_FreeSurface(s.surface);
     return true;
   });
 }

@@ -69,6 +69,9 @@ class CachedTexture {
     bool operator==(const CopyKey&) const = default;
   };
   SDL_Texture* scaled(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
+  // The pixels of that copy (ARGB8888, not to be changed but for its blend and alpha settings),
+  // for drawing it into another picture; nullptr when there is no copy.
+  SDL_Surface* scaledSurface(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
   // The rows of that copy (its opaque runs and visible spans, see CoverMask), made with it; nullptr
   // when there is no copy.
   const std::vector<RowSpan>* scaledRows(SDL_Renderer* renderer, const CopyKey& key, unsigned frame);
@@ -79,6 +82,7 @@ class CachedTexture {
   struct Scaled {
     CopyKey key;
     SDL_Texture* texture;
+    SDL_Surface* surface;
     unsigned lastUsed;
     std::vector<RowSpan> rows;
   };
