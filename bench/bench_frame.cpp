@@ -158,6 +158,20 @@ BENCHMARK(BM_FrameLargeMapWidestZoomRenderOnly)->Unit(benchmark::kMillisecond)->
 void BM_FrameLargeMapStartingZoomRenderOnly(benchmark::State& state) { RenderOnly(state, kStartingZoom); }
 BENCHMARK(BM_FrameLargeMapStartingZoomRenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The frame that makes the fog's picture afresh (the first still frame after a zoom), over the
+// whole map: every other frame draws the picture it made, mended where clouds swell.
+void BM_FrameLargeMapWholeMakingTheFogPicture(benchmark::State& state) {
+  LargeGame& game = Game();
+  game.View(kWholeMap);
+  game.engine->RunFrame();  // the run has stood for a frame
+  for (auto _ : state) {
+    game.platform->frameRenderer().ForgetLayerPicture();
+    game.engine->RunFrame();
+  }
+  state.counters["layered"] = static_cast<double>(game.platform->frameRenderer().lastLayerItems());
+}
+BENCHMARK(BM_FrameLargeMapWholeMakingTheFogPicture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // Late in a game: the whole map explored (every cloud lifted, as the reveal-all command does), so
 // the widest zoom shows trees and ground everywhere, most of it in the out-of-sight tint. Last, as
 // it lifts the fog for good.
