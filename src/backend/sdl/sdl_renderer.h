@@ -84,18 +84,25 @@ class SdlRenderer {
     float x0, x1, xm, top, bottom, y0, y1;
     bool operator==(const HexCorners&) const = default;
   };
-  // The hexes met so far in one cover pass: an open-addressed table, emptied by a new stamp.
+  // The hexes met so far in one cover pass: an open-addressed table, emptied by a new stamp. The
+  // corners are kept as 16-bit pixels, so a slot takes 16 bytes and the map's table stays in the
+  // cache; a hex with a corner past that range is never kept (it is then simply drawn).
   class HexSet {
    public:
     void Clear();
     bool Insert(const HexCorners& h);            // false when it was there already
     bool Contains(const HexCorners& h) const;
    private:
-    std::size_t Find(const HexCorners& h) const;  // its slot, or the free one where it would go
+    struct Key {
+      std::int16_t at[7];
+      bool operator==(const Key&) const = default;
+    };
+    static bool Pack(const HexCorners& h, Key& key);
+    std::size_t Find(const Key& key) const;  // its slot, or the free one where it would go
     void Grow();
-    struct Slot { HexCorners key; unsigned stamp = 0; };
+    struct Slot { Key key{}; std::uint16_t stamp = 0; };
     std::vector<Slot> slots_;
-    unsigned stamp_ = 0;
+    std::uint16_t stamp_ = 0;
     int bits_ = 6;  // log2 of the slots
     std::size_t count_ = 0;
   };

@@ -37,25 +37,37 @@ void SdlRenderer::HexSet::Grow() {
     if (slot.stamp == stamp_) slots_[Find(slot.key)] = slot;
 }
 
-std::size_t SdlRenderer::HexSet::Find(const HexCorners& h) const {
-  // The corners are whole pixels: mixed in, then the top bits of a Fibonacci product pick the slot.
+bool SdlRenderer::HexSet::Pack(const HexCorners& h, Key& key) {
+  int k = 0;
+  for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1}) {
+    if (!(f >= -32768.f && f <= 32767.f)) return false;
+    key.at[k++] = static_cast<std::int16_t>(f);
+  }
+  return true;
+}
+
+std::size_t SdlRenderer::HexSet::Find(const Key& key) const {
+  // The corners mixed in, then the top bits of a Fibonacci product pick the slot.
   std::uint64_t v = 0;
-  for (const float f : {h.x0, h.x1, h.xm, h.top, h.bottom, h.y0, h.y1})
-    v = (v ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(f))) * 0xFF51AFD7ED558CCDull, v ^= v >> 33;
+  for (const std::int16_t c : key.at)
+    v = (v ^ static_cast<std::uint16_t>(c)) * 0xFF51AFD7ED558CCDull, v ^= v >> 33;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = static_cast<std::size_t>((v * 0x9E3779B97F4A7C15ull) >> (64 - bits_));; i = (i + 1) & mask)
-    if (slots_[i].stamp != stamp_ || slots_[i].key == h) return i;
+    if (slots_[i].stamp != stamp_ || slots_[i].key == key) return i;
 }
 
 bool SdlRenderer::HexSet::Contains(const HexCorners& h) const {
-  return slots_[Find(h)].stamp == stamp_;
+  Key key;
+  return Pack(h, key) && slots_[Find(key)].stamp == stamp_;
 }
 
 bool SdlRenderer::HexSet::Insert(const HexCorners& h) {
+  Key key;
+  if (!Pack(h, key)) return true;  // not kept: nothing is ever hidden under it
   if (2 * (count_ + 1) > slots_.size()) Grow();
-  Slot& slot = slots_[Find(h)];
+  Slot& slot = slots_[Find(key)];
   if (slot.stamp == stamp_) return false;
-  slot = {h, stamp_};
+  slot = {key, stamp_};
   ++count_;
   return true;
 }
