@@ -8,10 +8,12 @@
 //   void OnCloned(const CloneMap& map) override { body = map(body); weapon = map(weapon); }
 // A pointer to anything outside the copied tree (or null) comes back unchanged.
 //
-// Stored as two flat lists of (source, copy) sorted by source once the copy is complete: a cell
-// copy has a few dozen parts and a map copies thousands of cells, where hash tables cost more to
-// build than the few lookups the hooks make.
+// Stored as two flat lists of (source, copy): a cell copy has a few dozen parts and a map copies
+// thousands of cells, where hash tables cost more to build than the few lookups the hooks make.
+// A short list is searched in order as it was made; a long one is sorted by source once the copy
+// is complete and searched by halves.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -54,13 +56,21 @@ class CloneMap {
   // After the last Add, before the first lookup.
   void Seal() {
     const auto bySource = [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); };
-    std::sort(objects_.begin(), objects_.end(), bySource);
-    std::sort(components_.begin(), components_.end(), bySource);
+    if (objects_.size() >= kSortedFrom) std::sort(objects_.begin(), objects_.end(), bySource);
+    if (components_.size() >= kSortedFrom) std::sort(components_.begin(), components_.end(), bySource);
   }
 
  private:
+  // Below this many entries a list stays unsorted: reading it through costs less than sorting it.
+  static constexpr std::size_t kSortedFrom = 48;
+
   template <class Source, class Copy>
   static Copy* Find(const std::vector<std::pair<const Source*, Copy*>>& list, const Source* source) {
+    if (list.size() < kSortedFrom) {
+      for (const auto& entry : list)
+        if (entry.first == source) return entry.second;
+      return nullptr;
+    }
     auto it = std::lower_bound(list.begin(), list.end(), source,
                                [](const auto& entry, const Source* s) { return std::less<>{}(entry.first, s); });
     return it != list.end() && it->first == source ? it->second : nullptr;

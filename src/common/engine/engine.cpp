@@ -144,8 +144,10 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   }
   SceneObject& copy = *owned;
   PlaceUnder(std::move(owned), parent);
-  copy.tag_ = source.tag_;
-  NoteTag(copy);
+  if (!source.tag_.empty()) {
+    copy.tag_ = source.tag_;
+    NoteTag(copy);
+  }
   copy.activeSelf_ = source.activeSelf_;
   copy.localPosition_ = source.localPosition_;
   copy.localEuler_ = source.localEuler_;
@@ -177,11 +179,20 @@ SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent)
   {
     Busy building(building_);
     TreeSize size;
-    MeasureTree(source, size);
+    if (lastMeasured_.source == &source && lastMeasured_.atEdit == treeEdits_) {
+      size = {lastMeasured_.bytes, lastMeasured_.objects, lastMeasured_.components};
+    } else {
+      MeasureTree(source, size);
+    }
     made.reserve(size.objects);
     CloneMap map(size.objects, size.components);
     BlockHold hold(size.bytes);
     CloneTree(source, parent, map, made, *hold.block);
+    // The copy's own edits are counted in; a copy placed inside its source changed the source.
+    if (IsUnder(parent, &source))
+      lastMeasured_ = {};
+    else
+      lastMeasured_ = {&source, treeEdits_, size.bytes, size.objects, size.components};
     map.Seal();
     for (SceneObject* o : made)
       for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->OnCloned(map);
@@ -204,6 +215,7 @@ void Engine::Destroy(SceneObject& object) {
 }
 
 void Engine::MarkDestroyed(SceneObject& object) {
+  ++treeEdits_;
   std::vector<SceneObject*> tree;
   std::vector<Component*> components;
   CollectDoomed(object, tree, components);
@@ -223,6 +235,7 @@ void Engine::DestroyNow(SceneObject& object) { DestroyNow(std::vector<SceneObjec
 void Engine::DestroyNow(const std::vector<SceneObject*>& doomed) {
   // One walk of the trees gives every object (pre-order) and every component, each object marked
   // destroyed as Destroy marks it (also one made under a doomed object since).
+  ++treeEdits_;
   Doomed d;
   for (SceneObject* object : doomed) {
     // Whatever of these trees still waits in the queue goes now, with them.
@@ -240,6 +253,7 @@ void Engine::DestroyNow(const std::vector<SceneObject*>& doomed) {
 // instead of by walking the trees: a large scene's parts are then read in the order they lie in
 // memory, and read ahead, where a walk waits on each in turn.
 void Engine::DestroyScene(bool keepPersistent) {
+  ++treeEdits_;
   Doomed d;
   std::vector<SceneObject*> kept;
   for (auto& r : roots_) {
@@ -382,6 +396,7 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
 
 SceneObjectPtr Engine::TakeOut(SceneObject& object) {
   ++hierarchyChanges_;
+  ++treeEdits_;
   auto& list = object.parent_ ? object.parent_->children_ : roots_;
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->get() == &object) {
@@ -396,6 +411,7 @@ SceneObjectPtr Engine::TakeOut(SceneObject& object) {
 void Engine::PlaceUnder(SceneObjectPtr object, SceneObject* parent) {
   if (!object) return;
   ++hierarchyChanges_;
+  ++treeEdits_;
   object->parent_ = parent;
   if (parent) {
     object->persistent_ = false;

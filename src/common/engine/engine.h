@@ -179,6 +179,16 @@ class Engine {
   std::size_t deadEntries_ = 0;              // nulls in the two registries
   std::vector<SceneObject*> pendingDestroy_;
   std::uint64_t hierarchyChanges_ = 0;  // bumped by every move in the trees (made, moved, taken out, reordered)
+  // Bumped by every change to what a tree holds: an object placed or taken out, a component
+  // attached, objects marked destroyed. Instantiate keeps the size of the tree it last copied
+  // while this stands still: a map copies one cell template thousands of times in a row.
+  std::uint64_t treeEdits_ = 0;
+  struct MeasuredTree {
+    const SceneObject* source = nullptr;
+    std::uint64_t atEdit = 0;  // treeEdits_ when it was measured
+    std::size_t bytes = 0, objects = 0, components = 0;
+  };
+  MeasuredTree lastMeasured_;
   struct SceneEntry { std::string name; std::function<void(Engine&)> build; };
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;

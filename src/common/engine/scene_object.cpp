@@ -51,9 +51,9 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
   engine.RegisterObject(*this);
 }
 
-SceneObject::SceneObject(Engine& engine, std::string name, TreeBlock& block)
+SceneObject::SceneObject(Engine& engine, const std::string& name, TreeBlock& block)
     : engine_(&engine),
-      name_(std::move(name)),
+      name_(name),
       block_(&block),
       children_(PartAllocator<SceneObjectPtr>(&block)),
       components_(PartAllocator<ComponentPtr>(&block)) {
@@ -170,6 +170,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 void SceneObject::Attach(ComponentPtr component) {
   Component& c = *component;
   c.object_ = this;
+  ++engine_->treeEdits_;
   components_.push_back(std::move(component));
   engine_->RegisterComponent(c);
   engine_->RefreshComponent(c);

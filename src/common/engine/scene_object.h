@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ class SceneObject {
  public:
   SceneObject(Engine& engine, std::string name);
   // One that lies in a tree block, its lists with it.
-  SceneObject(Engine& engine, std::string name, TreeBlock& block);
+  SceneObject(Engine& engine, const std::string& name, TreeBlock& block);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
@@ -92,7 +93,7 @@ class SceneObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   // This object first, then its descendants depth first in child order.
@@ -119,11 +120,19 @@ class SceneObject {
   friend class Engine;
   friend struct SceneObjectDeleter;
   void Attach(ComponentPtr component);
+  // `c` as a T (a component type or an interface), or nullptr. A component of exactly type T, the
+  // usual find, is told by its type's identity alone; anything else takes the full cast.
+  template <class T>
+  static T* ComponentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+      if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c);
+    return dynamic_cast<T*>(c);
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->CollectInChildren(out, includeInactive);
   }
 

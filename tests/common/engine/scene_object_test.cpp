@@ -203,10 +203,13 @@ struct Roster : ComponentOf<Roster> {
   }
 };
 
+// Large enough (61 objects, 31 components) that the copy's lists are searched sorted, where the
+// rig above is searched in order.
 TEST_F(SceneObjectTest, InstantiateRepointsEveryPartOfALargerTree) {
+  constexpr int kParts = 30;
   SceneObject& prefab = engine.CreateObject("prefab");
   auto& roster = prefab.AddComponent<Roster>();
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < kParts; ++i) {
     SceneObject& part = engine.CreateObject("part", &prefab);
     SceneObject& tip = engine.CreateObject("tip", &part);
     roster.parts.push_back(&tip);
@@ -215,12 +218,38 @@ TEST_F(SceneObjectTest, InstantiateRepointsEveryPartOfALargerTree) {
   }
   const SceneObject& copy = engine.Instantiate(prefab);
   const Roster& r = *copy.GetComponent<Roster>();
-  for (std::size_t i = 0; i < 12; ++i) {
+  for (std::size_t i = 0; i < kParts; ++i) {
     SceneObject& part = copy.child(i);
     EXPECT_EQ(r.parts[2 * i], &part.child(0));
     EXPECT_EQ(r.parts[2 * i + 1], &part);
     EXPECT_EQ(r.sprites[i], part.child(0).GetComponent<SpriteRenderer>());
   }
+}
+
+// Copies made one after another follow the template as it stands at each: a child or a component
+// added, a child destroyed (not yet removed), and a copy placed inside the template itself.
+TEST_F(SceneObjectTest, EachCopyFollowsTheTemplateAsItStandsThen) {
+  SceneObject& prefab = engine.CreateObject("prefab");
+  engine.CreateObject("arm", &prefab);
+  const auto shape = [](const SceneObject& copy) {
+    std::string out;
+    for (std::size_t i = 0; i < copy.childCount(); ++i)
+      out += copy.child(i).name() + std::to_string(copy.child(i).components().size()) + " ";
+    return out;
+  };
+  EXPECT_EQ(shape(engine.Instantiate(prefab)), "arm0 ");
+  engine.CreateObject("leg", &prefab);
+  EXPECT_EQ(shape(engine.Instantiate(prefab)), "arm0 leg0 ");
+  prefab.child(1).AddComponent<SpriteRenderer>();
+  EXPECT_EQ(shape(engine.Instantiate(prefab)), "arm0 leg1 ");
+  engine.Destroy(prefab.child(0));
+  EXPECT_EQ(shape(engine.Instantiate(prefab)), "leg1 ");
+  game.AdvanceFrames(1);
+  SceneObject& inner = engine.Instantiate(prefab, &prefab);
+  EXPECT_EQ(shape(inner), "leg1 ");
+  const SceneObject& outer = engine.Instantiate(prefab, &prefab);
+  EXPECT_EQ(shape(outer), "leg1 prefab0 ");
+  EXPECT_EQ(outer.child(1).childCount(), 1u);
 }
 
 // A copy is made in one piece of memory; its parts still live their own lives: a part moved out
