@@ -130,7 +130,9 @@ class HexPathSearch {
   std::vector<Node> nodes_;
   std::vector<Key> heap_;
   UnitTables unit_;
-  std::vector<List> lists_;  // 3 f buckets x (largest h + 1) lists, storage kept between searches
+  // (largest h + 1) x 3 f buckets: the list of h in bucket b at 3 * h + b, so the three buckets of
+  // one h lie together and finding a list takes no multiply. Storage kept between searches.
+  std::vector<List> lists_;
   std::uint32_t generation_ = 0;
   int lastExpanded_ = 0;
 };
@@ -248,7 +250,7 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
   int waiting = 0;
   // slot is f's bucket, f modulo 3, kept by steps rather than divided out.
   const auto push = [&](CellNumber cell, int slot, int h) {
-    lists_[static_cast<std::size_t>(slot * hCount + h)].cells.push_back(cell);
+    lists_[static_cast<std::size_t>(3 * h + slot)].cells.push_back(cell);
     if (bucketSize[slot]++ == 0 || h < bucketMinH[slot]) bucketMinH[slot] = h;
     ++waiting;
   };
@@ -267,8 +269,11 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
   while (waiting > 0) {
     while (bucketSize[slot] == 0) slot = slot == 2 ? 0 : slot + 1;
     int h = bucketMinH[slot];
-    List* list = &lists_[static_cast<std::size_t>(slot * hCount + h)];
-    while (list->cells.empty()) list = &lists_[static_cast<std::size_t>(slot * hCount + ++h)];
+    List* list = &lists_[static_cast<std::size_t>(3 * h + slot)];
+    while (list->cells.empty()) {
+      list += 3;
+      ++h;
+    }
     bucketMinH[slot] = h;
     const CellNumber cell = list->cells[list->head];
     if (++list->head == list->cells.size()) {
