@@ -17,7 +17,8 @@
 //
 // A run qualifies when it has at least `minItems` consecutive world items on one sorting layer,
 // each a picture from a file, unturned, unclipped, wholly filled and not wholly transparent, drawn
-// from a stretched copy, and the grey filter is off. A run whose items come and go or whose zoom
+// from a stretched copy, small on the frame (large pictures cost their pixels either way), and the
+// grey filter is off. A run whose items come and go or whose zoom
 // changes (a zoom, a pan past the edge of the view) is drawn item by item, as without the pass;
 // so is any frame of a run whose picture cannot be made.
 #include <SDL.h>
@@ -108,6 +109,9 @@ struct LayerPiece {
 // The pass's state from frame to frame.
 struct RunLayer {
   static constexpr std::size_t kMinItems = 256;
+  // The largest mean size of the run's pictures, in pixels (about 32 x 32): the map's clouds when
+  // the whole map is in view, not at the zooms a player plays at.
+  static constexpr double kMaxMeanArea = 1024;
   // A picture larger than this on either side is not made (a run spread far off the frame).
   static constexpr int kMaxSide = 4096;
   // Room left around the pieces when the picture is made, for pictures that swell a little.

@@ -43,6 +43,11 @@ void SdlRenderer::PlanLayer(const Camera& view, const SpriteCatalog& catalog, co
     return fileSprite_[i] == 1;
   };
   const auto [begin, end] = LongestPlainRun(list, fromFile);
+  // Large pictures cost their pixels whichever way they are drawn, and a swelling one costs its
+  // neighbours' again when the picture is mended: the pass pays for runs of small ones only.
+  double area = 0;
+  for (std::size_t i = begin; i < end; ++i) area += std::fabs(list.items[i].size.x * list.items[i].size.y);
+  const bool small = end > begin && area * ppu * ppu <= RunLayer::kMaxMeanArea * static_cast<double>(end - begin);
   // The pieces lie where the camera that made the picture puts them, so that a still camera gets
   // every pixel the items would give, and a moving one a picture that moves along by whole pixels.
   // A camera come to rest a fraction of a pixel away gets the picture made again, on its pixels.
@@ -55,7 +60,7 @@ void SdlRenderer::PlanLayer(const Camera& view, const SpriteCatalog& catalog, co
     if (std::fabs(dx - std::round(dx)) > 1e-3f || std::fabs(dy - std::round(dy)) > 1e-3f) layer_.haveMade = false;
   }
   const Vec2 camera = layer_.haveMade ? layer_.camera : now;
-  if (!layer_.enabled || tone.grey > 0 || end - begin < layer_.minItems ||
+  if (!layer_.enabled || tone.grey > 0 || end - begin < layer_.minItems || !small ||
       !LayerPieces(catalog, list, begin, end, camera, ppu, tone)) {
     layer_.Forget();
     return;
