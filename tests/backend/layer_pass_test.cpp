@@ -136,7 +136,13 @@ TEST(LayerPass, CloudFieldLooksTheSameStillChangingAndPanned) {
   both.Draw(camera, catalog, list);
   EXPECT_EQ(both.layered, 221u);
 
-  // The grey filter, and a run shorter than the pass takes, are drawn item by item.
+  // The grey filter, large pictures (zoomed in) and a run shorter than the pass takes are drawn
+  // item by item.
+  Camera close = camera;
+  close.orthographicSize = 150;
+  EXPECT_EQ(both.Draw(close, catalog, list), "");
+  EXPECT_EQ(both.Draw(close, catalog, list), "");
+  EXPECT_EQ(both.layered, 0u);
   list.grayscale = 0.5f;
   EXPECT_EQ(both.Draw(camera, catalog, list), "");
   EXPECT_EQ(both.Draw(camera, catalog, list), "");
