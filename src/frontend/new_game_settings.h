@@ -47,20 +47,10 @@ struct NewGameSettings {
 };
 
 // The choices shared by the objects that keep them in fields of the same names (the menu, the
-// game manager), copied to and from a NewGameSettings; "radiationAreas" is the menu's alone.
-template <class Holder>
-void CopyNewGameChoices(const Holder& from, NewGameSettings& to) {
-  to.mapSize = from.mapSize;
-  to.enemySpawnRate = from.enemySpawnRate;
-  to.itemsQuantity = from.itemsQuantity;
-  to.gamePace = from.gamePace;
-  to.gameDifficulty = from.gameDifficulty;
-  to.supplyCrate = from.supplyCrate;
-  to.vipMode = from.vipMode;
-  to.dayNightCycle = from.dayNightCycle;
-}
-template <class Holder>
-void CopyNewGameChoices(const NewGameSettings& from, Holder& to) {
+// game manager, NewGameSettings itself), copied from one to another, either way round;
+// "radiationAreas" is the menu's alone.
+template <class From, class To>
+void CopyNewGameChoices(const From& from, To& to) {
   to.mapSize = from.mapSize;
   to.enemySpawnRate = from.enemySpawnRate;
   to.itemsQuantity = from.itemsQuantity;

@@ -128,7 +128,6 @@ void CoverMask::Mark(int x, int y, const std::vector<RowSpan>& rows) {
     MarkSpan(y + static_cast<int>(r), x + rows[r].solidBegin, x + rows[r].solidEnd);
 }
 
-
 bool CoverMask::Uncovered(int x, int y, const std::vector<RowSpan>& rows, PixelRect& part) const {
   int left = 1 << 30, right = -1, top = -1, bottom = -1;
   for (std::size_t r = 0; r < rows.size(); ++r) {

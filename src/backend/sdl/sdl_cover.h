@@ -38,8 +38,6 @@ class CoverMask {
   bool Covered(int x0, int y0, int x1, int y1) const;
   // Marks the opaque runs of a picture whose top-left pixel lands on (x, y).
   void Mark(int x, int y, const std::vector<RowSpan>& rows);
-  // Marks [a, b) of row y (what lies off the frame is ignored).
-  void MarkSpan(int y, int a, int b);
   // Marks what `other` marks, with its top-left pixel on (x, y).
   void MarkFrom(const CoverMask& other, int x, int y);
   // Sets the pixels of [x0, x1) x [y0, y1) to whether `opaque(x, y)` says they are.
@@ -64,6 +62,7 @@ class CoverMask {
   bool RowFull(int y, int a, int b) const;
   int FirstClear(int y, int a, int b) const;  // b when none
   int LastClear(int y, int a, int b) const;   // a - 1 when none
+  void MarkSpan(int y, int a, int b);         // [a, b) of row y; what lies off the frame is ignored
   int width_ = 0, height_ = 0, words_ = 0;
   std::vector<std::uint64_t> bits_;  // row by row, bit x of word x / 64
 };

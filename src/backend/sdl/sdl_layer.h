@@ -11,16 +11,16 @@
 // The picture is made the way the pictures land on the frame: each blended over the ones before
 // it, in order, but onto a clear picture, keeping its colours multiplied by their cover. They are
 // divided back once, so that the picture blended over the frame gives what blending each picture
-// over the frame gives, to a level or two of rounding (and a picture may sit a pixel off
-// where the camera has moved by a fraction of a pixel). The picture's fully opaque pixels hide
-// what lies under them in the cover pass, as each picture's own would.
+// over the frame gives, to a level or two of rounding (and a picture may sit a pixel off where the
+// camera has moved by a fraction of a pixel). The picture's fully opaque pixels hide what lies
+// under them in the cover pass, as each picture's own would.
 //
 // A run qualifies when it has at least `minItems` consecutive world items on one sorting layer,
 // each a picture from a file, unturned, unclipped, wholly filled and not wholly transparent, drawn
 // from a stretched copy, small on the frame (large pictures cost their pixels either way), and the
-// grey filter is off. A run whose items come and go or whose zoom
-// changes (a zoom, a pan past the edge of the view) is drawn item by item, as without the pass;
-// so is any frame of a run whose picture cannot be made.
+// grey filter is off. A run whose items come and go or whose zoom changes (a zoom, a pan past the
+// edge of the view) is drawn item by item, as without the pass; so is any frame of a run whose
+// picture cannot be made.
 #include <SDL.h>
 
 #include <cstddef>
@@ -60,8 +60,8 @@ std::pair<std::size_t, std::size_t> LongestPlainRun(const DrawList& list, FromFi
 
 // Blends the ARGB8888 picture `from` (plain colours), its alpha scaled by `alpha`, over the
 // ARGB8888 picture `onto`, whose colours are kept multiplied by their alpha, with from's top-left
-// pixel on (x, y); only inside `clip` (in onto's pixels; null: all of it). Exact to the rounding of
-// each byte, so an opaque pixel stays opaque whatever is blended over it.
+// pixel on (x, y); only inside `clip` (in onto's pixels). Exact to the rounding of each byte, so
+// an opaque pixel stays opaque whatever is blended over it.
 void BlendOverPremultiplied(const SDL_Surface* from, Uint8 alpha, SDL_Surface* onto, int x, int y,
                             const SDL_Rect& clip);
 // Divides the colours of such a picture inside `rect` by their alpha again.

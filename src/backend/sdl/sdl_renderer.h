@@ -157,6 +157,7 @@ class SdlRenderer {
   std::vector<Shown> shown_;      // by world item, from PlanCover
   RunLayer layer_;
   std::vector<LayerPiece> layerPieces_;  // this frame's run, compared with the layer's
+  RunLayer::Shape layerShape_;           // and its shape
   std::vector<SDL_Rect> layerDirty_;
   std::vector<std::uint32_t> layerNear_;
   std::vector<signed char> fileSprite_;  // by sprite id: 1 a picture from a file, 0 not, -1 not asked yet

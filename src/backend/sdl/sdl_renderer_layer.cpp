@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "backend/sdl/sdl_color_bytes.h"
 #include "backend/sdl/sdl_renderer.h"
@@ -30,6 +31,10 @@ void SdlRenderer::SetLayerPass(bool on, std::size_t minItems) {
 void SdlRenderer::PlanLayer(const Camera& view, const SpriteCatalog& catalog, const DrawList& list, float ppu,
                             const Tone& tone) {
   layer_.active = false;
+  if (!layer_.enabled || tone.grey > 0) {
+    layer_.Forget();
+    return;
+  }
   // Whether a sprite is a picture from a file, kept by id: the run is looked for every frame.
   auto fromFile = [&](Sprite sprite) {
     const int id = sprite.id();
@@ -60,20 +65,23 @@ void SdlRenderer::PlanLayer(const Camera& view, const SpriteCatalog& catalog, co
     if (std::fabs(dx - std::round(dx)) > 1e-3f || std::fabs(dy - std::round(dy)) > 1e-3f) layer_.haveMade = false;
   }
   const Vec2 camera = layer_.haveMade ? layer_.camera : now;
-  if (!layer_.enabled || tone.grey > 0 || end - begin < layer_.minItems || !small ||
-      !LayerPieces(catalog, list, begin, end, camera, ppu, tone)) {
+  if (end - begin < layer_.minItems || !small || !LayerPieces(catalog, list, begin, end, camera, ppu, tone)) {
     layer_.Forget();
     return;
   }
-  RunLayer::Shape shape{{}, ppu, width_, height_, tone.dim};
-  shape.sprites.reserve(end - begin);
+  RunLayer::Shape& shape = layerShape_;  // kept from frame to frame: no allocation once grown
+  shape.sprites.clear();
   for (std::size_t i = begin; i < end; ++i) shape.sprites.push_back(list.items[i].sprite.id());
+  shape.ppu = ppu;
+  shape.width = width_;
+  shape.height = height_;
+  shape.light = tone.dim;
 
   if (layer_.haveMade && !(shape == layer_.made)) layer_.haveMade = false;
   if (!layer_.haveMade) {
     // A run that keeps changing (a zoom, a pan past the edge of the view) is drawn item by item.
     const bool stood = layer_.haveLast && shape == layer_.last;
-    layer_.last = std::move(shape);
+    std::swap(layer_.last, shape);
     layer_.haveLast = true;
     layer_.camera = camera;
     if (!stood || !MakeLayerPicture()) return;
