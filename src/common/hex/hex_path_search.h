@@ -23,8 +23,9 @@
 // storage is reused. With the default unit steps and hex-distance estimate (what the game passes)
 // every f is a small integer and a step raises f by 0, 1 or 2, so the open list is a ring of
 // three f buckets, each holding one first-in-first-out list per h: the same order as the heap,
-// without its log-n shuffles. Other costs go through the heap. Not thread-safe: one search object
-// per thread.
+// without its log-n shuffles. The lists are threaded through the cells themselves, so a cell whose
+// g improves leaves its old list at once instead of waiting there to be popped and thrown away.
+// Other costs go through the heap. Not thread-safe: one search object per thread.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -106,30 +107,31 @@ class HexPathSearch {
   std::optional<HexPointList> FindUnitSteps(CellNumber from, CellNumber to, HexPoint goal,
                                             CanEnter& canEnter);
 
-  // The unit-step search's own per-cell tables, apart so the hot marks stay small: a mark is
-  // base + one of the states below; base moves up by 4 per search, so older marks are stale.
+  // The unit-step search's own per-cell table, apart from the heap's nodes so a cell's whole
+  // state is one small record. mark is base + one of the states below; base moves up by 4 per
+  // search, so older marks read as "not met yet". An open cell that has been reached sits in the
+  // list of its (f, h), linked through next and prev; slot is that list's f bucket.
   static constexpr std::uint32_t kUnitOpen = 0, kUnitClosed = 1, kUnitRefused = 2;
-  // A cell's mark and g side by side: the inner loop reads both of every neighbour.
-  struct MarkAndG {
-    std::uint32_t mark;
-    std::int32_t g;
+  struct UnitCell {
+    std::uint32_t mark = 0;
+    std::int32_t g = 0;
+    CellNumber parent = kNoCell;
+    CellNumber next = kNoCell;
+    CellNumber prev = kNoCell;
+    std::int16_t h = 0;
+    std::int8_t slot = 0;
   };
-  struct UnitTables {
-    std::vector<MarkAndG> marks;
-    std::vector<std::int32_t> h;
-    std::vector<CellNumber> parent;
-    std::uint32_t base = 0;
-  };
-  // One (f, h) list of the bucketed open list, first in first out: cells from head on.
+  // One (f, h) list of the bucketed open list, first in first out, from head to tail.
   struct List {
-    std::vector<CellNumber> cells;
-    std::size_t head = 0;
+    CellNumber head = kNoCell;
+    CellNumber tail = kNoCell;
   };
 
   std::shared_ptr<const HexGridShape> shape_;
   std::vector<Node> nodes_;
   std::vector<Key> heap_;
-  UnitTables unit_;
+  std::vector<UnitCell> unitCells_;
+  std::uint32_t unitBase_ = 0;
   // (largest h + 1) x 3 f buckets: the list of h in bucket b at 3 * h + b, so the three buckets of
   // one h lie together and finding a list takes no multiply. Storage kept between searches.
   std::vector<List> lists_;
@@ -214,92 +216,109 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
                                                          CanEnter& canEnter) {
   const HexGridShape& shape = *shape_;
   const auto count = static_cast<std::size_t>(shape.Count());
-  if (unit_.marks.size() != count) {
-    unit_.marks.assign(count, MarkAndG{0, 0});
-    unit_.h.resize(count);
-    unit_.parent.resize(count);
-    unit_.base = 0;
+  if (unitCells_.size() != count) {
+    unitCells_.assign(count, UnitCell{});
+    unitBase_ = 0;
   }
-  // Marks at or above base belong to this search; older ones read as "not met yet".
-  if (unit_.base > std::numeric_limits<std::uint32_t>::max() - 8) {
-    std::fill(unit_.marks.begin(), unit_.marks.end(), MarkAndG{0, 0});
-    unit_.base = 0;
+  if (unitBase_ > std::numeric_limits<std::uint32_t>::max() - 8) {
+    for (UnitCell& c : unitCells_) c.mark = 0;
+    unitBase_ = 0;
   }
-  unit_.base += 4;
-  // Locals, not members, in the loop: the stores into the tables could otherwise alias them.
-  const std::uint32_t base = unit_.base;
+  unitBase_ += 4;
+  // Locals, not members, in the loop: the stores into the table could otherwise alias them.
+  const std::uint32_t base = unitBase_;
+  const std::uint32_t open = base + kUnitOpen, closed = base + kUnitClosed, refused = base + kUnitRefused;
+  UnitCell* cells = unitCells_.data();
   int expanded = 0;
-  const std::uint32_t open = unit_.base + kUnitOpen, closed = unit_.base + kUnitClosed,
-                      refused = unit_.base + kUnitRefused;
-  MarkAndG* cells = unit_.marks.data();
-  std::int32_t* hs = unit_.h.data();
-  CellNumber* parents = unit_.parent.data();
 
   // h never exceeds the grid's diameter, and the live f values are the current one and the two
   // above it: a step adds 1 to g and -1, 0 or +1 to h.
   const int hCount = 2 * shape.Side() - 1;
-  // A list is empty exactly when its vector is: the last pop clears it, so a bucket left behind
-  // needs no sweep. An earlier search that ended at its goal may have left entries anywhere.
-  if (lists_.size() != static_cast<std::size_t>(3 * hCount)) lists_.resize(static_cast<std::size_t>(3 * hCount));
-  for (List& list : lists_) {
-    list.cells.clear();
-    list.head = 0;
-  }
+  lists_.assign(static_cast<std::size_t>(3 * hCount), List{});
+  List* lists = lists_.data();
   int bucketSize[3] = {0, 0, 0};
-  int bucketMinH[3] = {0, 0, 0};
+  int bucketMinH[3] = {0, 0, 0};  // no list of the bucket below this h holds a cell
   int waiting = 0;
-  // slot is f's bucket, f modulo 3, kept by steps rather than divided out.
-  const auto push = [&](CellNumber cell, int slot, int h) {
-    lists_[static_cast<std::size_t>(3 * h + slot)].cells.push_back(cell);
-    if (bucketSize[slot]++ == 0 || h < bucketMinH[slot]) bucketMinH[slot] = h;
+  const auto push = [&](CellNumber cell, UnitCell& c, int slot) {
+    List& list = lists[3 * c.h + slot];
+    c.slot = static_cast<std::int8_t>(slot);
+    c.next = kNoCell;
+    c.prev = list.tail;
+    if (list.tail == kNoCell) {
+      list.head = cell;
+    } else {
+      cells[list.tail].next = cell;
+    }
+    list.tail = cell;
+    if (bucketSize[slot]++ == 0 || c.h < bucketMinH[slot]) bucketMinH[slot] = c.h;
     ++waiting;
   };
+  const auto unlink = [&](const UnitCell& c) {
+    List& list = lists[3 * c.h + c.slot];
+    if (c.prev == kNoCell) {
+      list.head = c.next;
+    } else {
+      cells[c.prev].next = c.next;
+    }
+    if (c.next == kNoCell) {
+      list.tail = c.prev;
+    } else {
+      cells[c.next].prev = c.prev;
+    }
+    --bucketSize[c.slot];
+    --waiting;
+  };
 
+  // An open cell with g kUnreached has been let in by the rule but sits in no list yet.
   constexpr std::int32_t kUnreached = std::numeric_limits<std::int32_t>::max();
-  cells[to] = {open, kUnreached};
-  hs[to] = 0;
-  parents[to] = kNoCell;
-  const int startH = Distance(shape.PointOf(from), goal);
-  cells[from] = {open, 0};
-  hs[from] = startH;
-  parents[from] = kNoCell;
-  push(from, 0, startH);
+  cells[to].mark = open;
+  cells[to].g = kUnreached;
+  cells[to].h = 0;
+  cells[to].parent = kNoCell;
+  UnitCell& first = cells[from];
+  first.mark = open;
+  first.g = 0;
+  first.h = static_cast<std::int16_t>(Distance(shape.PointOf(from), goal));
+  first.parent = kNoCell;
+  push(from, first, 0);
 
-  int slot = 0;  // the bucket of the lowest open f (the start's f is bucket 0)
+  int slot = 0;  // the bucket of the lowest open f (the start's f is bucket 0), kept by steps
   while (waiting > 0) {
     while (bucketSize[slot] == 0) slot = slot == 2 ? 0 : slot + 1;
     int h = bucketMinH[slot];
-    List* list = &lists_[static_cast<std::size_t>(3 * h + slot)];
-    while (list->cells.empty()) {
+    List* list = &lists[3 * h + slot];
+    while (list->head == kNoCell) {
       list += 3;
       ++h;
     }
     bucketMinH[slot] = h;
-    const CellNumber cell = list->cells[list->head];
-    if (++list->head == list->cells.size()) {
-      list->cells.clear();
-      list->head = 0;
+    const CellNumber cell = list->head;
+    UnitCell& here = cells[cell];
+    list->head = here.next;
+    if (here.next == kNoCell) {
+      list->tail = kNoCell;
+    } else {
+      cells[here.next].prev = kNoCell;
     }
     --bucketSize[slot];
     --waiting;
 
-    if (cells[cell].mark == closed) continue;  // an older, dearer entry of a cell
-    cells[cell].mark = closed;
+    here.mark = closed;
     ++expanded;
     if (cell == to) {
       lastExpanded_ = expanded;
       HexPointList path;
-      for (CellNumber c = to; c != kNoCell; c = parents[c]) path.push_back(shape.PointOf(c));
+      for (CellNumber c = to; c != kNoCell; c = cells[c].parent) path.push_back(shape.PointOf(c));
       std::reverse(path.begin(), path.end());
       return path;
     }
 
-    const std::int32_t g = cells[cell].g + 1;
+    const std::int32_t g = here.g + 1;
     const CellNumber* around = shape.NeighboursOf(cell);
     for (int d = 0; d < kHexDirectionCount; ++d) {
       const CellNumber next = around[d];
       if (next == kNoCell) continue;
-      MarkAndG& met = cells[next];
+      UnitCell& met = cells[next];
       if (met.mark < base) {
         // First time this search meets the cell: ask the rule once and remember the answer.
         const HexPoint there = shape.PointOf(next);
@@ -307,16 +326,17 @@ std::optional<HexPointList> HexPathSearch::FindUnitSteps(CellNumber from, CellNu
           met.mark = refused;
           continue;
         }
-        met = {open, kUnreached};
-        hs[next] = Distance(there, goal);
+        met.mark = open;
+        met.h = static_cast<std::int16_t>(Distance(there, goal));
+      } else {
+        if (met.mark != open || g >= met.g) continue;
+        if (met.g != kUnreached) unlink(met);  // a dearer way in: leave its old list
       }
-      if (met.mark != open || g >= met.g) continue;
       met.g = g;
-      parents[next] = cell;
+      met.parent = cell;
       // The step raises f by 0, 1 or 2: h falls by one, stays or rises by one.
-      const int nextH = hs[next];
-      const int rise = nextH - h + 1;
-      push(next, slot + rise >= 3 ? slot + rise - 3 : slot + rise, nextH);
+      const int rise = met.h - h + 1;
+      push(next, met, slot + rise >= 3 ? slot + rise - 3 : slot + rise);
     }
   }
   lastExpanded_ = expanded;
