@@ -67,7 +67,8 @@ SceneObject& BuildCellTemplate(Engine& engine, const GameplaySceneValues& values
   SceneObject& fog = Child(engine, cell, "fogHex", v.fogShown, v.fogPosition);
   AddRenderer(fog, v.fogSprite, v.fogSortingLayer, v.fogSortingOrder);
   fog.AddComponent<CloudScript>();
-  SceneObject& noise = Child(engine, cell, "noiseGroundEffect", false);
+  // A name short enough to be kept inside the object: the map makes thousands of these.
+  SceneObject& noise = Child(engine, cell, "noisePulse", false);
   AddRenderer(noise, v.noiseSprite, v.groundSortingLayer, v.noiseSortingOrder).color = Color{1, 0, 0, 0};
   SceneObject& proxMine = Child(engine, cell, "proxMine", false);
   AddRenderer(proxMine, v.proxMineSprite, v.objectSortingLayer);

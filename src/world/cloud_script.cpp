@@ -15,7 +15,7 @@ constexpr int kFogLooks = 4;
 constexpr Vec3 kSwellScale{1.1f, 1.1f, 1.0f};
 }  // namespace
 
-void CloudScript::Created() { FindSceneLinks(engine(), manager_, generator); }
+void CloudScript::Created() { FindSceneLinks(engine(), generator); }
 
 void CloudScript::Enabled() {
   // The draw is made whether or not the world is there, so the order of draws never depends on it.

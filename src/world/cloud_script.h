@@ -18,7 +18,6 @@
 
 namespace fern {
 
-class GameManager;
 class MapGenerator;
 
 class CloudScript : public ComponentOf<CloudScript> {
@@ -44,9 +43,6 @@ class CloudScript : public ComponentOf<CloudScript> {
   static constexpr float kRemoveAfterSeconds = 0.6f;
   static constexpr float kMinSwellSeconds = 2.0f;
   static constexpr float kMaxSwellSeconds = 4.0f;
-
- private:
-  GameManager* manager_ = nullptr;  // the shared link helper finds both; only the world is used
 };
 
 }  // namespace fern

@@ -8,6 +8,10 @@ namespace fern {
 
 void FindSceneLinks(Engine& engine, GameManager*& manager, MapGenerator*& generator) {
   if (auto* found = engine.FindComponentWithTag<GameManager>("manager")) manager = found;
+  FindSceneLinks(engine, generator);
+}
+
+void FindSceneLinks(Engine& engine, MapGenerator*& generator) {
   if (auto* found = engine.FindComponentWithTag<MapGenerator>("generator")) generator = found;
 }
 

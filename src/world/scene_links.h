@@ -8,5 +8,7 @@ class GameManager;
 class MapGenerator;
 
 void FindSceneLinks(Engine& engine, GameManager*& manager, MapGenerator*& generator);
+// The world object alone, for a part that needs nothing of the hub.
+void FindSceneLinks(Engine& engine, MapGenerator*& generator);
 
 }  // namespace fern

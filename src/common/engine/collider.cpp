@@ -32,8 +32,6 @@ Collider2D::~Collider2D() {
   if (registeredWith_) registeredWith_->Unregister(*this);
 }
 
-void Collider2D::SetSortingLayerName(std::string name) { layerName_ = std::move(name); }
-
 void Collider2D::OnEnable() {
   if (registeredWith_) return;
   if (auto* system = engine().FindSystem<PointerSystem>()) system->Register(*this);
@@ -83,7 +81,7 @@ float Collider2D::LocalReach() const {
 
 int Collider2D::effectiveLayerRank() const {
   if (auto* sr = object().GetComponent<SpriteRenderer>()) return sr->sortingLayerRank();
-  return SortingLayerRank(layerName_);  // looked up now: the game may name its layers later
+  return SortingLayerRank(layerName_.str());  // looked up now: the game may name its layers later
 }
 
 int Collider2D::effectiveSortingOrder() const {

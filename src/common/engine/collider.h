@@ -16,7 +16,9 @@
 #include <string>
 
 #include "common/engine/component.h"
+#include "common/engine/interned_name.h"
 #include "common/engine/math.h"
+#include "common/engine/sorting_layer.h"
 
 namespace fern {
 
@@ -32,8 +34,8 @@ class Collider2D : public ComponentOf<Collider2D> {
   Vec2 offset{};
   // Used when the object has no SpriteRenderer.
   int sortingOrder = 0;
-  void SetSortingLayerName(std::string name);
-  const std::string& sortingLayerName() const { return layerName_; }
+  void SetSortingLayerName(std::string_view name) { layerName_ = InternedName(name); }
+  const std::string& sortingLayerName() const { return layerName_.str(); }
 
   Collider2D();
   Collider2D(const Collider2D& other);
@@ -55,7 +57,7 @@ class Collider2D : public ComponentOf<Collider2D> {
 
  private:
   friend class PointerSystem;
-  std::string layerName_ = "Default";
+  InternedName layerName_ = DefaultSortingLayerName();
   std::uint64_t serial_;
   PointerSystem* registeredWith_ = nullptr;
 };

@@ -87,8 +87,8 @@ class Component : public RoutineHost {
   bool awoken_ = false;
   bool started_ = false;
   bool wasActiveAndEnabled_ = false;  // what OnEnable/OnDisable last reported
-  std::size_t registryIndex_ = 0;     // place in the engine's creation-order registry
   std::uint8_t frameHooks_ = 0xFF;    // which of Start/Update/LateUpdate the type overrides
+  std::size_t registryIndex_ = 0;     // place in the engine's creation-order registry
 };
 
 // Which per-frame hooks a component type overrides, worked out at compile time, so the frame

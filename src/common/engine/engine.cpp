@@ -137,7 +137,7 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   SceneObjectPtr owned(BuildInBlock(block, sizeof(SceneObject), [&](void* where) {
     return where ? new (where) SceneObject(*this, source.name_, block) : new SceneObject(*this, source.name_);
   }));
-  if (owned->block_) {
+  if (owned->block()) {
     // Its lists' room, next to it, reserved before its parts are placed.
     if (!source.components_.empty()) owned->components_.reserve(source.components_.size());
     if (childCount > 0) owned->children_.reserve(childCount);
@@ -366,8 +366,8 @@ void Engine::DontDestroyOnLoad(SceneObject& root) {
 
 void Engine::NoteTag(const SceneObject& o) {
   if (o.tag_.empty()) return;
-  auto it = tagged_.find(std::string_view(o.tag_));
-  if (it == tagged_.end()) it = tagged_.emplace(o.tag_, std::vector<std::size_t>{}).first;
+  auto it = tagged_.find(std::string_view(o.tag_.str()));
+  if (it == tagged_.end()) it = tagged_.emplace(o.tag_.str(), std::vector<std::size_t>{}).first;
   std::vector<std::size_t>& places = it->second;
   // Usually the newest object: then it goes last.
   const auto at = places.empty() || places.back() < o.registryIndex_
@@ -380,7 +380,7 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
   auto it = tagged_.find(tag);
   if (it == tagged_.end()) return nullptr;
   for (std::size_t place : it->second)
-    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o;
+    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_.str() == tag && o->activeInHierarchy()) return o;
   return nullptr;
 }
 
@@ -389,7 +389,7 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
   auto it = tagged_.find(tag);
   if (it == tagged_.end()) return out;
   for (std::size_t place : it->second)
-    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_ == tag && o->activeInHierarchy())
+    if (SceneObject* o = objects_[place]; o && !o->destroyed_ && o->tag_.str() == tag && o->activeInHierarchy())
       out.push_back(o);
   return out;
 }

@@ -170,9 +170,14 @@ class Engine {
   // Where in objects_ each tag's objects are, ascending: the tag searches read these instead of
   // every object. An entry may be stale (the object removed or retagged); the searches check
   // each, and the compaction that renumbers objects_ builds the lists again.
+  // FNV-1a: tags are a word or two, where it costs a fraction of the library's hash.
   struct TagHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const {
+      std::uint64_t h = 14695981039346656037ull;
+      for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+      return static_cast<std::size_t>(h);
+    }
   };
   std::unordered_map<std::string, std::vector<std::size_t>, TagHash, std::equal_to<>> tagged_;
   void NoteTag(const SceneObject& o);  // after its tag was set

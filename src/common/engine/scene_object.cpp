@@ -54,7 +54,6 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 SceneObject::SceneObject(Engine& engine, const std::string& name, TreeBlock& block)
     : engine_(&engine),
       name_(name),
-      block_(&block),
       children_(PartAllocator<SceneObjectPtr>(&block)),
       components_(PartAllocator<ComponentPtr>(&block)) {
   engine.RegisterObject(*this);
@@ -67,8 +66,8 @@ SceneObject::~SceneObject() {
   engine_->UnregisterObject(*this);
 }
 
-void SceneObject::SetTag(std::string tag) {
-  tag_ = std::move(tag);
+void SceneObject::SetTag(std::string_view tag) {
+  tag_ = InternedName(tag);
   engine_->NoteTag(*this);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/engine/component.h"
+#include "common/engine/interned_name.h"
 #include "common/engine/math.h"
 #include "common/engine/tree_block.h"
 
@@ -40,8 +41,8 @@ class SceneObject {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag);
+  const std::string& tag() const { return tag_.str(); }
+  void SetTag(std::string_view tag);
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -120,6 +121,8 @@ class SceneObject {
   friend class Engine;
   friend struct SceneObjectDeleter;
   void Attach(ComponentPtr component);
+  // The block it lies in, when copied with its tree: its lists take their room from that block.
+  TreeBlock* block() const { return children_.get_allocator().block(); }
   // `c` as a T (a component type or an interface), or nullptr. A component of exactly type T, the
   // usual find, is told by its type's identity alone; anything else takes the full cast.
   template <class T>
@@ -138,7 +141,7 @@ class SceneObject {
 
   Engine* engine_;
   std::string name_;
-  std::string tag_;
+  InternedName tag_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
@@ -148,7 +151,6 @@ class SceneObject {
   float drawReach_ = 0;
   SceneObject* parent_ = nullptr;
   std::size_t registryIndex_ = 0;  // place in the engine's creation-order registry
-  TreeBlock* block_ = nullptr;     // the block it lies in, when copied with its tree
   PartList<SceneObjectPtr> children_;
   PartList<ComponentPtr> components_;
 };

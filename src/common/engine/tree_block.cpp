@@ -49,7 +49,7 @@ void TreeBlock::Release() {
 // A destroyed part's bytes stay in its block until the block goes; under the address sanitizer
 // they are marked unreadable at once, so a late read of a freed part is still caught.
 void SceneObjectDeleter::operator()(SceneObject* object) const noexcept {
-  TreeBlock* block = object->block_;
+  TreeBlock* block = object->block();
   if (!block) {
     delete object;
     return;
