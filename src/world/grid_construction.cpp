@@ -41,6 +41,7 @@ void MapGenerator::CreateGridCells() {
   map = HexLayout{size.x * SpacingX, size.y * SpacingY};
 
   const int count = grid.Count();
+  engine().ReserveCopies(*cellPrefab, static_cast<std::size_t>(count));
   for (int n = 0; n < count; ++n) {
     const HexPoint point = grid.PointOf(n);
     SceneObject& cellObject = engine().Instantiate(*cellPrefab, root);
@@ -120,9 +121,35 @@ void MapGenerator::SetStartingPoints() {
   startingPoints = rangeSearch_->Find(centrePoint, 1, EveryCellPasses{});
 }
 
+namespace {
+// A cell's parts lie apart in memory, one cell's after another's, and a pass that shows and hides
+// them waits on each in turn. Asked for some cells ahead, they arrive while the cells before are
+// worked on: first the cell's own component, then, once that is in, the parts it points at.
+constexpr std::size_t kReadAheadCells = 6;
+
+void ReadCellAhead(const WalkableCell& cell) {
+  const char* bytes = reinterpret_cast<const char*>(&cell);
+  for (std::size_t line = 0; line < sizeof(WalkableCell); line += 64) __builtin_prefetch(bytes + line);
+}
+
+void ReadGroundLayersAhead(const WalkableCell& cell) {
+  __builtin_prefetch(&cell.object());
+  for (CellGroundLayer layer : {CellGroundLayer::BaseGround, CellGroundLayer::Deformation, CellGroundLayer::Overlay}) {
+    __builtin_prefetch(&cell.GroundLayerRenderer(layer));
+    __builtin_prefetch(&cell.GroundLayerObject(layer));
+  }
+}
+}  // namespace
+
 void MapGenerator::GenerateTerrainVisualStuff() {
   Random& random = engine().random();
-  for (WalkableCell* cell : grid.Cells()) {
+  const std::vector<WalkableCell*>& cells = grid.Cells();
+  for (std::size_t n = 0; n < cells.size(); ++n) {
+    if (n + 2 * kReadAheadCells < cells.size() && cells[n + 2 * kReadAheadCells] != nullptr)
+      ReadCellAhead(*cells[n + 2 * kReadAheadCells]);
+    if (n + kReadAheadCells < cells.size() && cells[n + kReadAheadCells] != nullptr)
+      ReadGroundLayersAhead(*cells[n + kReadAheadCells]);
+    WalkableCell* cell = cells[n];
     if (cell == nullptr) continue;
     cell->GroundLayerRenderer(CellGroundLayer::BaseGround).sprite =
         TableSprite(groundSprites, random.RangeInclusive(0, 3));

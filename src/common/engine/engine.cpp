@@ -206,6 +206,14 @@ SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent)
   return copy;
 }
 
+void Engine::ReserveCopies(const SceneObject& source, std::size_t copies) {
+  TreeSize size;
+  MeasureTree(source, size);
+  objects_.reserve(objects_.size() + copies * size.objects);
+  liveComponents_.reserve(liveComponents_.size() + copies * size.components);
+  liveHooks_.reserve(liveHooks_.size() + copies * size.components);
+}
+
 void Engine::Destroy(SceneObject& object) {
   if (object.destroyed_) return;
   MarkDestroyed(object);

@@ -88,6 +88,9 @@ class Engine {
   // A deep copy of `source` (its children and components with their settings), placed under
   // `parent` (nullptr: a root). Awake runs on the copy's components before this returns.
   SceneObject& Instantiate(const SceneObject& source, SceneObject* parent = nullptr);
+  // Makes room in the engine's own lists for `copies` more copies of `source`, for a caller about
+  // to make thousands in a row: the lists then grow once instead of doubling all the way.
+  void ReserveCopies(const SceneObject& source, std::size_t copies);
   void Destroy(SceneObject& object);         // at the end of this frame, with its children
   void DontDestroyOnLoad(SceneObject& root); // keeps a root object across scene loads
   SceneObject* FindWithTag(std::string_view tag) const;  // the first active object, in creation order
