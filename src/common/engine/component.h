@@ -81,14 +81,16 @@ class Component : public RoutineHost {
   friend class SceneObject;
   friend class Engine;
   friend struct ComponentDeleter;
-  SceneObject* object_ = nullptr;
-  TreeBlock* block_ = nullptr;        // the block it lies in, when copied with its tree
+  // The flags first: they fill the room the routine host leaves at its end, and the whole base
+  // stays at 48 bytes (the map has tens of thousands of components).
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool wasActiveAndEnabled_ = false;  // what OnEnable/OnDisable last reported
+  SceneObject* object_ = nullptr;
+  TreeBlock* block_ = nullptr;        // the block it lies in, when copied with its tree
   std::uint8_t frameHooks_ = 0xFF;    // which of Start/Update/LateUpdate the type overrides
-  std::size_t registryIndex_ = 0;     // place in the engine's creation-order registry
+  std::uint32_t registryIndex_ = 0;   // place in the engine's creation-order registry
 };
 
 // Which per-frame hooks a component type overrides, worked out at compile time, so the frame

@@ -432,7 +432,7 @@ void Engine::PlaceUnder(SceneObjectPtr object, SceneObject* parent) {
 // ---- life bookkeeping
 
 void Engine::RegisterObject(SceneObject& o) {
-  o.registryIndex_ = objects_.size();
+  o.registryIndex_ = static_cast<std::uint32_t>(objects_.size());
   objects_.push_back(&o);
 }
 
@@ -444,7 +444,7 @@ void Engine::UnregisterObject(SceneObject& o) {
 }
 
 void Engine::RegisterComponent(Component& c) {
-  c.registryIndex_ = liveComponents_.size();
+  c.registryIndex_ = static_cast<std::uint32_t>(liveComponents_.size());
   liveComponents_.push_back(&c);
   liveHooks_.push_back(c.frameHooks_);
 }
@@ -463,7 +463,7 @@ void Engine::CompactRegistries() {
     if (!liveComponents_[i]) continue;
     liveComponents_[kept] = liveComponents_[i];
     liveHooks_[kept] = liveHooks_[i];
-    liveComponents_[kept]->registryIndex_ = kept;
+    liveComponents_[kept]->registryIndex_ = static_cast<std::uint32_t>(kept);
     ++kept;
   }
   liveComponents_.resize(kept);
@@ -471,7 +471,7 @@ void Engine::CompactRegistries() {
   std::erase(objects_, nullptr);
   for (auto& [tag, places] : tagged_) places.clear();
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    objects_[i]->registryIndex_ = i;
+    objects_[i]->registryIndex_ = static_cast<std::uint32_t>(i);
     if (!objects_[i]->tag_.empty()) NoteTag(*objects_[i]);
   }
   std::erase_if(tagged_, [](const auto& entry) { return entry.second.empty(); });

@@ -2,6 +2,7 @@
 // RoutineHost: whatever timed routines run on (every Component is one). When a host is destroyed,
 // the routines started on it stop. Copying a host copies none of its routines.
 #include <cstddef>
+#include <cstdint>
 
 namespace fern {
 
@@ -21,9 +22,9 @@ class RoutineHost {
   friend class RoutineScheduler;
   // The routines running here, in start order, in a ring linked through the tasks (the first's
   // previous is the last), so stopping a host's routines walks its own, not every routine of the
-  // game. Their scheduler is the first one's. Kept to two words: components carry this.
+  // game. Their scheduler is the first one's. Kept small: components carry this.
   routine_detail::Task* firstTask_ = nullptr;
-  std::size_t routineCount_ = 0;  // routines running here
+  std::uint32_t routineCount_ = 0;  // routines running here
 };
 
 }  // namespace fern

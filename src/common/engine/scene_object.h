@@ -10,6 +10,7 @@
 //
 // Transform: local position, rotation (Euler degrees; drawing uses only z) and scale, relative to
 // the parent. World position composes the parents' position, z rotation and scale.
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -149,8 +150,8 @@ class SceneObject {
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
   float drawReach_ = 0;
+  std::uint32_t registryIndex_ = 0;  // place in the engine's creation-order registry
   SceneObject* parent_ = nullptr;
-  std::size_t registryIndex_ = 0;  // place in the engine's creation-order registry
   PartList<SceneObjectPtr> children_;
   PartList<ComponentPtr> components_;
 };
