@@ -137,10 +137,10 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   SceneObjectPtr owned(BuildInBlock(block, sizeof(SceneObject), [&](void* where) {
     return where ? new (where) SceneObject(*this, source.name_, block) : new SceneObject(*this, source.name_);
   }));
-  if (owned->block()) {
+  if (TreeBlock* in = owned->block()) {
     // Its lists' room, next to it, reserved before its parts are placed.
-    if (!source.components_.empty()) owned->components_.reserve(source.components_.size());
-    if (childCount > 0) owned->children_.reserve(childCount);
+    if (!source.components_.empty()) owned->components_.reserve(source.components_.size(), in);
+    if (childCount > 0) owned->children_.reserve(childCount, in);
   }
   SceneObject& copy = *owned;
   PlaceUnder(std::move(owned), parent);
@@ -423,9 +423,9 @@ void Engine::PlaceUnder(SceneObjectPtr object, SceneObject* parent) {
   object->parent_ = parent;
   if (parent) {
     object->persistent_ = false;
-    parent->children_.push_back(std::move(object));
+    parent->children_.push_back(std::move(object), parent->block_);
   } else {
-    roots_.push_back(std::move(object));
+    roots_.push_back(std::move(object), nullptr);
   }
 }
 

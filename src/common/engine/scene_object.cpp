@@ -54,8 +54,7 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 SceneObject::SceneObject(Engine& engine, const std::string& name, TreeBlock& block)
     : engine_(&engine),
       name_(name),
-      children_(PartAllocator<SceneObjectPtr>(&block)),
-      components_(PartAllocator<ComponentPtr>(&block)) {
+      block_(&block) {
   engine.RegisterObject(*this);
 }
 
@@ -157,7 +156,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
   ++engine_->hierarchyChanges_;
   auto owned = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned), parent_ ? parent_->block_ : nullptr);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -170,7 +169,7 @@ void SceneObject::Attach(ComponentPtr component) {
   Component& c = *component;
   c.object_ = this;
   ++engine_->treeEdits_;
-  components_.push_back(std::move(component));
+  components_.push_back(std::move(component), block_);
   engine_->RegisterComponent(c);
   engine_->RefreshComponent(c);
 }

@@ -23,6 +23,7 @@
 #include "common/engine/component.h"
 #include "common/engine/interned_name.h"
 #include "common/engine/math.h"
+#include "common/engine/part_list.h"
 #include "common/engine/tree_block.h"
 
 namespace fern {
@@ -123,7 +124,7 @@ class SceneObject {
   friend struct SceneObjectDeleter;
   void Attach(ComponentPtr component);
   // The block it lies in, when copied with its tree: its lists take their room from that block.
-  TreeBlock* block() const { return children_.get_allocator().block(); }
+  TreeBlock* block() const { return block_; }
   // `c` as a T (a component type or an interface), or nullptr. A component of exactly type T, the
   // usual find, is told by its type's identity alone; anything else takes the full cast.
   template <class T>
@@ -152,6 +153,7 @@ class SceneObject {
   float drawReach_ = 0;
   std::uint32_t registryIndex_ = 0;  // place in the engine's creation-order registry
   SceneObject* parent_ = nullptr;
+  TreeBlock* block_ = nullptr;
   PartList<SceneObjectPtr> children_;
   PartList<ComponentPtr> components_;
 };

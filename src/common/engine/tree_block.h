@@ -11,7 +11,6 @@
 // on the heap as before: the owners below free either kind.
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 namespace fern {
 
@@ -65,38 +64,7 @@ struct ComponentDeleter {
 using SceneObjectPtr = std::unique_ptr<SceneObject, SceneObjectDeleter>;
 using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
 
-// The allocator of a part's lists: room in the part's block while it lasts (a copy reserves its
-// lists there exactly), the heap for a list that grows past it or a part with no block. Room
-// given back to a block stays with it until the block goes.
-void PoisonRoom(const void* where, std::size_t bytes);  // unreadable under the address sanitizer
-template <class T>
-class PartAllocator {
- public:
-  using value_type = T;
-  PartAllocator() = default;
-  explicit PartAllocator(TreeBlock* block) : block_(block) {}
-  template <class U>
-  PartAllocator(const PartAllocator<U>& other) : block_(other.block()) {}
-
-  T* allocate(std::size_t count) {
-    if (block_)
-      if (void* room = block_->TakeRoom(count * sizeof(T))) return static_cast<T*>(room);
-    return static_cast<T*>(::operator new(count * sizeof(T)));
-  }
-  void deallocate(T* items, std::size_t count) noexcept {
-    if (block_ && block_->Contains(items)) {
-      PoisonRoom(items, count * sizeof(T));
-      return;
-    }
-    ::operator delete(items);
-  }
-  TreeBlock* block() const { return block_; }
-  friend bool operator==(const PartAllocator& a, const PartAllocator& b) { return a.block_ == b.block_; }
-
- private:
-  TreeBlock* block_ = nullptr;
-};
-template <class T>
-using PartList = std::vector<T, PartAllocator<T>>;
+// Marks freed room unreadable under the address sanitizer (nothing otherwise).
+void PoisonRoom(const void* where, std::size_t bytes);
 
 }  // namespace fern
