@@ -56,6 +56,30 @@ void MapGenerator::CreateGridCells() {
   allMapCellsSaveFormat.assign(static_cast<std::size_t>(count), std::string());
 }
 
+namespace {
+// A cell's parts lie apart in memory, one cell's after another's, and a pass over the map that sets
+// them waits on each in turn. Asked for some cells ahead, they arrive while the cells before are
+// worked on: first the cell's own component, then, once that is in, the parts it points at.
+constexpr std::size_t kReadAheadCells = 6;
+
+void ReadCellAhead(const WalkableCell& cell) {
+  const char* bytes = reinterpret_cast<const char*>(&cell);
+  for (std::size_t line = 0; line < sizeof(WalkableCell); line += 64) __builtin_prefetch(bytes + line);
+}
+
+// At cell n of a pass in CellNumber order: the component of the cell two steps ahead, and the parts
+// `parts(cell)` asks for of the cell one step ahead.
+template <class Parts>
+void ReadCellsAhead(const std::vector<WalkableCell*>& cells, std::size_t n, Parts parts) {
+  if (n + 2 * kReadAheadCells < cells.size() && cells[n + 2 * kReadAheadCells] != nullptr)
+    ReadCellAhead(*cells[n + 2 * kReadAheadCells]);
+  if (n + kReadAheadCells < cells.size() && cells[n + kReadAheadCells] != nullptr) parts(*cells[n + kReadAheadCells]);
+}
+
+constexpr CellGroundLayer kAllGroundLayers[] = {CellGroundLayer::BaseGround, CellGroundLayer::Deformation,
+                                                CellGroundLayer::Overlay, CellGroundLayer::River};
+}  // namespace
+
 // One pass in CellNumber order, row by row. The border lists follow the rows of the grid:
 //   Part1 every cell of row 0; Part2 every cell of the top row but its first;
 //   Part3 the last cell of rows 1 .. S-1; Part4 the first cell of rows 1 .. S;
@@ -78,6 +102,13 @@ void MapGenerator::SetLayerOrder() {
     const int length = row < side ? side + row : 3 * side - 2 - row;
     const int layerOrder = 20 * mapWidth - 50 * row;
     for (int i = 0; i < length; ++i, ++n) {
+      ReadCellsAhead(grid.Cells(), static_cast<std::size_t>(n), [](const WalkableCell& ahead) {
+        __builtin_prefetch(&ahead.GroundRenderer());
+        __builtin_prefetch(&ahead.GridRenderer());
+        for (CellGroundLayer layer : kAllGroundLayers) __builtin_prefetch(&ahead.GroundLayerRenderer(layer));
+        __builtin_prefetch(&ahead.RoadRenderer());
+        __builtin_prefetch(&ahead.RoadCrackRenderer());
+      });
       WalkableCell* cell = grid.At(n);
       if (cell == nullptr) continue;
       cell->IsWalkable = true;
@@ -121,34 +152,17 @@ void MapGenerator::SetStartingPoints() {
   startingPoints = rangeSearch_->Find(centrePoint, 1, EveryCellPasses{});
 }
 
-namespace {
-// A cell's parts lie apart in memory, one cell's after another's, and a pass that shows and hides
-// them waits on each in turn. Asked for some cells ahead, they arrive while the cells before are
-// worked on: first the cell's own component, then, once that is in, the parts it points at.
-constexpr std::size_t kReadAheadCells = 6;
-
-void ReadCellAhead(const WalkableCell& cell) {
-  const char* bytes = reinterpret_cast<const char*>(&cell);
-  for (std::size_t line = 0; line < sizeof(WalkableCell); line += 64) __builtin_prefetch(bytes + line);
-}
-
-void ReadGroundLayersAhead(const WalkableCell& cell) {
-  __builtin_prefetch(&cell.object());
-  for (CellGroundLayer layer : {CellGroundLayer::BaseGround, CellGroundLayer::Deformation, CellGroundLayer::Overlay}) {
-    __builtin_prefetch(&cell.GroundLayerRenderer(layer));
-    __builtin_prefetch(&cell.GroundLayerObject(layer));
-  }
-}
-}  // namespace
-
 void MapGenerator::GenerateTerrainVisualStuff() {
   Random& random = engine().random();
   const std::vector<WalkableCell*>& cells = grid.Cells();
   for (std::size_t n = 0; n < cells.size(); ++n) {
-    if (n + 2 * kReadAheadCells < cells.size() && cells[n + 2 * kReadAheadCells] != nullptr)
-      ReadCellAhead(*cells[n + 2 * kReadAheadCells]);
-    if (n + kReadAheadCells < cells.size() && cells[n + kReadAheadCells] != nullptr)
-      ReadGroundLayersAhead(*cells[n + kReadAheadCells]);
+    ReadCellsAhead(cells, n, [](const WalkableCell& ahead) {
+      __builtin_prefetch(&ahead.object());
+      for (CellGroundLayer layer : {CellGroundLayer::BaseGround, CellGroundLayer::Deformation, CellGroundLayer::Overlay}) {
+        __builtin_prefetch(&ahead.GroundLayerRenderer(layer));
+        __builtin_prefetch(&ahead.GroundLayerObject(layer));
+      }
+    });
     WalkableCell* cell = cells[n];
     if (cell == nullptr) continue;
     cell->GroundLayerRenderer(CellGroundLayer::BaseGround).sprite =
