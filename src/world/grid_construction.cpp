@@ -156,11 +156,13 @@ void MapGenerator::GenerateTerrainVisualStuff() {
   Random& random = engine().random();
   const std::vector<WalkableCell*>& cells = grid.Cells();
   for (std::size_t n = 0; n < cells.size(); ++n) {
+    // A layer shown walks up through the ground and the cell to see whether it is now in view.
     ReadCellsAhead(cells, n, [](const WalkableCell& ahead) {
-      __builtin_prefetch(&ahead.object());
+      ReadObjectAhead(ahead.object());
+      if (ahead.ground != nullptr) ReadObjectAhead(*ahead.ground);
       for (CellGroundLayer layer : {CellGroundLayer::BaseGround, CellGroundLayer::Deformation, CellGroundLayer::Overlay}) {
         __builtin_prefetch(&ahead.GroundLayerRenderer(layer));
-        __builtin_prefetch(&ahead.GroundLayerObject(layer));
+        ReadObjectAhead(ahead.GroundLayerObject(layer));
       }
     });
     WalkableCell* cell = cells[n];

@@ -18,13 +18,8 @@ constexpr double kMaxGameDelta = 1.0 / 3.0;
 // far enough for the memory to arrive before the few steps of work on each.
 constexpr std::size_t kReadAhead = 24;
 
-// Asks for an object's bytes ahead of use: a large scene's objects lie all over memory, and
-// waiting on each in turn is most of the cost of walking them.
-void ReadAhead(const SceneObject* o) {
-  const char* bytes = reinterpret_cast<const char*>(o);
-  for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(bytes + line);
-}
-
+// A component's state (its table, routines, flags and object) lies in its first 32 bytes, which
+// may straddle two lines.
 void ReadAhead(const Component& c) {
   const char* bytes = reinterpret_cast<const char*>(&c);
   __builtin_prefetch(bytes);
@@ -35,7 +30,7 @@ void ReadAhead(const Component& c) {
 void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {
   out.push_back(&o);
   const std::size_t count = o.childCount();
-  for (std::size_t i = 0; i < count; ++i) ReadAhead(&o.child(i));
+  for (std::size_t i = 0; i < count; ++i) ReadObjectAhead(o.child(i));
   for (std::size_t i = 0; i < count; ++i) CollectTree(o.child(i), out);
 }
 
@@ -276,7 +271,7 @@ void Engine::DestroyScene(bool keepPersistent) {
     std::erase_if(pendingDestroy_, [&](SceneObject* p) { return !isKept(p); });
   d.objects.reserve(objects_.size() - std::min(objects_.size(), kept.size()));
   for (std::size_t i = 0; i < objects_.size(); ++i) {
-    if (i + kReadAhead < objects_.size() && objects_[i + kReadAhead]) ReadAhead(objects_[i + kReadAhead]);
+    if (i + kReadAhead < objects_.size() && objects_[i + kReadAhead]) ReadObjectAhead(*objects_[i + kReadAhead]);
     SceneObject* o = objects_[i];
     if (!o || isKept(o)) continue;
     o->destroyed_ = true;
@@ -287,7 +282,7 @@ void Engine::DestroyScene(bool keepPersistent) {
   d.components.reserve(liveComponents_.size());
   for (std::size_t i = 0; i < liveComponents_.size(); ++i) {
     if (i + kReadAhead < liveComponents_.size() && liveComponents_[i + kReadAhead])
-      __builtin_prefetch(liveComponents_[i + kReadAhead]);
+      ReadAhead(*liveComponents_[i + kReadAhead]);
     Component* c = liveComponents_[i];
     if (!c || isKept(c->object_)) continue;
     StopRoutines(*c);
@@ -315,7 +310,7 @@ void Engine::CloseAndFree(Doomed& d) {
   {
     Busy busy(busy_);
     for (std::size_t i = 0; i < d.components.size(); ++i) {
-      if (i + kReadAhead < d.components.size()) __builtin_prefetch(d.components[i + kReadAhead]);
+      if (i + kReadAhead < d.components.size()) ReadAhead(*d.components[i + kReadAhead]);
       Component& c = *d.components[i];
       StopRoutines(c);
       if (c.wasActiveAndEnabled_) {
@@ -324,7 +319,7 @@ void Engine::CloseAndFree(Doomed& d) {
       }
     }
     for (std::size_t i = 0; i < d.components.size(); ++i) {
-      if (i + kReadAhead < d.components.size()) __builtin_prefetch(d.components[i + kReadAhead]);
+      if (i + kReadAhead < d.components.size()) ReadAhead(*d.components[i + kReadAhead]);
       Component& c = *d.components[i];
       if (c.awoken_) c.OnDestroy();
       StopRoutines(c);  // in case OnDestroy started one
@@ -347,7 +342,7 @@ void Engine::CloseAndFree(Doomed& d) {
   for (SceneObject* root : d.roots) (void)TakeOut(*root).release();  // freed below
   const std::vector<SceneObject*>& objects = d.objects;
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    if (i + kReadAhead < objects.size()) ReadAhead(objects[i + kReadAhead]);
+    if (i + kReadAhead < objects.size()) ReadObjectAhead(*objects[i + kReadAhead]);
     if (i + kReadAhead / 2 < objects.size())
       for (auto& c : objects[i + kReadAhead / 2]->components_) ReadAhead(*c);
     SceneObject* o = objects[i];
@@ -362,7 +357,7 @@ void Engine::CollectDoomed(SceneObject& o, std::vector<SceneObject*>& objects,
   o.destroyed_ = true;
   for (auto& c : o.components_) components.push_back(c.get());
   const std::size_t count = o.children_.size();
-  for (std::size_t i = 0; i < count; ++i) ReadAhead(o.children_[i].get());
+  for (std::size_t i = 0; i < count; ++i) ReadObjectAhead(*o.children_[i]);
   for (std::size_t i = 0; i < count; ++i) CollectDoomed(*o.children_[i], objects, components);
 }
 

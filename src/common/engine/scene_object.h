@@ -158,6 +158,13 @@ class SceneObject {
   PartList<ComponentPtr> components_;
 };
 
+// Asks for an object's bytes ahead of use, for a walk over many objects that lie all over memory:
+// waiting on each in turn is most of the cost of such a walk.
+inline void ReadObjectAhead(const SceneObject& o) {
+  const char* bytes = reinterpret_cast<const char*>(&o);
+  for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(bytes + line);
+}
+
 // Shows or hides an object the scene may leave unset (links are empty headless or before the
 // interface is built): nothing happens for none.
 inline void SetActiveIfAny(SceneObject* object, bool active) {
