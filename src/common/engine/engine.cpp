@@ -182,6 +182,7 @@ SceneObject& Engine::Instantiate(const SceneObject& source, SceneObject* parent)
     made.reserve(size.objects);
     CloneMap map(size.objects, size.components);
     BlockHold hold(size.bytes);
+    hold.block->ReadyForWriting();
     CloneTree(source, parent, map, made, *hold.block);
     // The copy's own edits are counted in; a copy placed inside its source changed the source.
     if (IsUnder(parent, &source))

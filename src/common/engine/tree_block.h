@@ -38,6 +38,13 @@ class TreeBlock {
     const std::byte* p = static_cast<const std::byte*>(where);
     return p >= storage() && p < storage() + capacity_;
   }
+  // Asks for the block's memory, to be written, before a copy fills it: a fresh block is rarely in
+  // the cache, and its lines then arrive side by side instead of one by one as the copy stalls on
+  // each first write.
+  void ReadyForWriting() const {
+    const std::byte* from = storage();
+    for (std::size_t line = 0; line < capacity_; line += 64) __builtin_prefetch(from + line, 1);
+  }
   // Gives back the room of a part whose construction failed, and its hold.
   void Untake(void* where);
   void Release();  // the last release frees the block
