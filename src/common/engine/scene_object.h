@@ -153,7 +153,7 @@ class SceneObject {
   float drawReach_ = 0;
   std::uint32_t registryIndex_ = 0;  // place in the engine's creation-order registry
   SceneObject* parent_ = nullptr;
-  TreeBlock* block_ = nullptr;
+  TreeBlock* block_ = nullptr;  // the block it lies in, when copied with its tree
   PartList<SceneObjectPtr> children_;
   PartList<ComponentPtr> components_;
 };
