@@ -130,7 +130,7 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   // No hook runs while a tree is copied, so nothing else changes the source's children.
   const std::size_t childCount = source.children_.size();
   SceneObjectPtr owned(BuildInBlock(block, sizeof(SceneObject), [&](void* where) {
-    return where ? new (where) SceneObject(*this, source.name_, block) : new SceneObject(*this, source.name_);
+    return where ? new (where) SceneObject(*this, source, &block) : new SceneObject(*this, source, nullptr);
   }));
   if (TreeBlock* in = owned->block()) {
     // Its lists' room, next to it, reserved before its parts are placed.
@@ -139,15 +139,7 @@ SceneObject& Engine::CloneTree(const SceneObject& source, SceneObject* parent, C
   }
   SceneObject& copy = *owned;
   PlaceUnder(std::move(owned), parent);
-  if (!source.tag_.empty()) {
-    copy.tag_ = source.tag_;
-    NoteTag(copy);
-  }
-  copy.activeSelf_ = source.activeSelf_;
-  copy.localPosition_ = source.localPosition_;
-  copy.localEuler_ = source.localEuler_;
-  copy.localScale_ = source.localScale_;
-  copy.drawReach_ = source.drawReach_;
+  if (!copy.tag_.empty()) NoteTag(copy);
   map.Add(source, copy);
   made.push_back(&copy);
   for (std::size_t i = 0; i < source.components_.size(); ++i) {
@@ -427,22 +419,11 @@ void Engine::PlaceUnder(SceneObjectPtr object, SceneObject* parent) {
 
 // ---- life bookkeeping
 
-void Engine::RegisterObject(SceneObject& o) {
-  o.registryIndex_ = static_cast<std::uint32_t>(objects_.size());
-  objects_.push_back(&o);
-}
-
 void Engine::UnregisterObject(SceneObject& o) {
   if (o.registryIndex_ < objects_.size() && objects_[o.registryIndex_] == &o) {
     objects_[o.registryIndex_] = nullptr;
     ++deadEntries_;
   }
-}
-
-void Engine::RegisterComponent(Component& c) {
-  c.registryIndex_ = static_cast<std::uint32_t>(liveComponents_.size());
-  liveComponents_.push_back(&c);
-  liveHooks_.push_back(c.frameHooks_);
 }
 
 void Engine::UnregisterComponent(Component& c) {

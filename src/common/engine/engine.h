@@ -124,7 +124,11 @@ class Engine {
   friend class SceneObject;
   friend class Component;
   // Life bookkeeping used by SceneObject and Component.
-  void RegisterComponent(Component& c);
+  void RegisterComponent(Component& c) {
+    c.registryIndex_ = static_cast<std::uint32_t>(liveComponents_.size());
+    liveComponents_.push_back(&c);
+    liveHooks_.push_back(c.frameHooks_);
+  }
   void UnregisterComponent(Component& c);
   void AwakeTree(SceneObject& object);  // Awake / OnEnable / OnDisable as the tree now stands
   void DestroyNow(SceneObject& object);
@@ -136,7 +140,11 @@ class Engine {
   };
   void CloseAndFree(Doomed& doomed);
   void RefreshComponent(Component& c);
-  void RegisterObject(SceneObject& o);
+  // In the header: a map's copy registers tens of thousands of parts in a row.
+  void RegisterObject(SceneObject& o) {
+    o.registryIndex_ = static_cast<std::uint32_t>(objects_.size());
+    objects_.push_back(&o);
+  }
   void UnregisterObject(SceneObject& o);
   void MarkDestroyed(SceneObject& object);
   void StopRoutines(Component& c);  // every routine running on it, if any

@@ -51,10 +51,16 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
   engine.RegisterObject(*this);
 }
 
-SceneObject::SceneObject(Engine& engine, const std::string& name, TreeBlock& block)
+SceneObject::SceneObject(Engine& engine, const SceneObject& source, TreeBlock* block)
     : engine_(&engine),
-      name_(name),
-      block_(&block) {
+      name_(source.name_),
+      tag_(source.tag_),
+      activeSelf_(source.activeSelf_),
+      localPosition_(source.localPosition_),
+      localEuler_(source.localEuler_),
+      localScale_(source.localScale_),
+      drawReach_(source.drawReach_),
+      block_(block) {
   engine.RegisterObject(*this);
 }
 
@@ -171,7 +177,7 @@ void SceneObject::Attach(ComponentPtr component) {
   ++engine_->treeEdits_;
   components_.push_back(std::move(component), block_);
   engine_->RegisterComponent(c);
-  engine_->RefreshComponent(c);
+  if (engine_->building_ == 0) engine_->RefreshComponent(c);  // a tree being copied wakes as a whole
 }
 
 }  // namespace fern

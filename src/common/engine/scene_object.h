@@ -33,8 +33,9 @@ class Engine;
 class SceneObject {
  public:
   SceneObject(Engine& engine, std::string name);
-  // One that lies in a tree block, its lists with it.
-  SceneObject(Engine& engine, const std::string& name, TreeBlock& block);
+  // A copy of `source`'s own settings (name, tag, active flag, transform, draw reach; no parts),
+  // lying in `block` with its lists when there is one.
+  SceneObject(Engine& engine, const SceneObject& source, TreeBlock* block);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
