@@ -19,20 +19,6 @@ TreeBlock* TreeBlock::Make(std::size_t bytes) {
   return new (memory) TreeBlock(bytes);
 }
 
-void* TreeBlock::Take(std::size_t bytes) {
-  void* where = TakeRoom(bytes);
-  if (where) ++holds_;
-  return where;
-}
-
-void* TreeBlock::TakeRoom(std::size_t bytes) {
-  bytes = Rounded(bytes);
-  if (bytes > capacity_ - used_) return nullptr;
-  void* where = storage() + used_;
-  used_ += bytes;
-  return where;
-}
-
 void PoisonRoom(const void* where, std::size_t bytes) { FERN_POISON(where, bytes); }
 
 void TreeBlock::Untake(void* where) {

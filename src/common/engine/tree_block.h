@@ -30,10 +30,20 @@ class TreeBlock {
 
   // The next `bytes` of room (rounded), held for the part built there; nullptr when the rest is
   // too small (the part then goes on the heap).
-  void* Take(std::size_t bytes);
+  void* Take(std::size_t bytes) {
+    void* where = TakeRoom(bytes);
+    if (where) ++holds_;
+    return where;
+  }
   // Room for a list of a part that lies here (its children, its components): no hold of its own,
   // the part holds the block. nullptr when the rest is too small.
-  void* TakeRoom(std::size_t bytes);
+  void* TakeRoom(std::size_t bytes) {
+    bytes = Rounded(bytes);
+    if (bytes > capacity_ - used_) return nullptr;
+    void* where = storage() + used_;
+    used_ += bytes;
+    return where;
+  }
   bool Contains(const void* where) const {
     const std::byte* p = static_cast<const std::byte*>(where);
     return p >= storage() && p < storage() + capacity_;
