@@ -33,15 +33,16 @@ void WalkableCell::Created() {
   CacheRenderers();
 }
 
+// In the template's tree order, the order the copy list is searched in.
 void WalkableCell::RepointSubObjects(const CloneMap& map) {
-  grid = map(grid);
-  noiseGroundEffect = map(noiseGroundEffect);
   ground = map(ground);
+  grid = map(grid);
   stone = map(stone);
   road = map(road);
   roadCrack = map(roadCrack);
   trees = map(trees);
   fogHex = map(fogHex);
+  noiseGroundEffect = map(noiseGroundEffect);
   proxMine = map(proxMine);
   bobbyTrap = map(bobbyTrap);
 }

@@ -10,8 +10,9 @@
 //
 // Stored as two flat lists of (source, copy): a cell copy has a few dozen parts and a map copies
 // thousands of cells, where hash tables cost more to build than the few lookups the hooks make.
-// A short list is searched in order as it was made; a long one is sorted by source once the copy
-// is complete and searched by halves.
+// A short list is searched in the order it was made, from just past the last part found and round:
+// hooks that re-point several parts mostly ask for them in tree order, so each search is short. A
+// long one is sorted by source once the copy is complete and searched by halves.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -32,7 +33,7 @@ class CloneMap {
     components_.reserve(components);
   }
   SceneObject* operator()(SceneObject* source) const {
-    SceneObject* copy = Find(objects_, static_cast<const SceneObject*>(source));
+    SceneObject* copy = Find(objects_, static_cast<const SceneObject*>(source), objectsFrom_);
     return copy ? copy : source;
   }
   // Components, by their own type or by an interface they implement (ColorTarget, ...).
@@ -45,7 +46,7 @@ class CloneMap {
       c = source;
     else
       c = dynamic_cast<const Component*>(source);
-    Component* found = Find(components_, c);
+    Component* found = Find(components_, c, componentsFrom_);
     if (!found) return source;
     T* copy = dynamic_cast<T*>(found);
     return copy ? copy : source;
@@ -65,10 +66,15 @@ class CloneMap {
   static constexpr std::size_t kSortedFrom = 48;
 
   template <class Source, class Copy>
-  static Copy* Find(const std::vector<std::pair<const Source*, Copy*>>& list, const Source* source) {
+  static Copy* Find(const std::vector<std::pair<const Source*, Copy*>>& list, const Source* source,
+                    std::size_t& from) {
     if (list.size() < kSortedFrom) {
-      for (const auto& entry : list)
-        if (entry.first == source) return entry.second;
+      const std::size_t n = list.size();
+      for (std::size_t step = 0, i = from; step < n; ++step, i = i + 1 == n ? 0 : i + 1)
+        if (list[i].first == source) {
+          from = i + 1 == n ? 0 : i + 1;
+          return list[i].second;
+        }
       return nullptr;
     }
     auto it = std::lower_bound(list.begin(), list.end(), source,
@@ -78,6 +84,8 @@ class CloneMap {
 
   std::vector<std::pair<const SceneObject*, SceneObject*>> objects_;
   std::vector<std::pair<const Component*, Component*>> components_;
+  // Where the next search of a short list starts: a hint only, the answers do not depend on it.
+  mutable std::size_t objectsFrom_ = 0, componentsFrom_ = 0;
 };
 
 }  // namespace fern

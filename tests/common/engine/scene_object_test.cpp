@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,32 @@ TEST_F(SceneObjectTest, InstantiateRepointsEveryPartOfALargerTree) {
     EXPECT_EQ(r.parts[2 * i + 1], &part);
     EXPECT_EQ(r.sprites[i], part.child(0).GetComponent<SpriteRenderer>());
   }
+}
+
+// A small tree, whose lists are searched in order from where the last search stopped: parts asked
+// for backwards, twice, and with an outside object between them all come back as their copies.
+TEST_F(SceneObjectTest, InstantiateRepointsASmallTreeAskedInAnyOrder) {
+  SceneObject& world = engine.CreateObject("world");
+  SceneObject& prefab = engine.CreateObject("prefab");
+  auto& roster = prefab.AddComponent<Roster>();
+  std::vector<SceneObject*> parts;
+  for (int i = 0; i < 5; ++i) {
+    parts.push_back(&engine.CreateObject("part", &prefab));
+    roster.sprites.push_back(&parts.back()->AddComponent<SpriteRenderer>());
+  }
+  for (int i = 4; i >= 0; --i) roster.parts.push_back(parts[static_cast<std::size_t>(i)]);
+  roster.parts.push_back(&world);
+  for (int i : {2, 0, 4, 2, 3, 1}) roster.parts.push_back(parts[static_cast<std::size_t>(i)]);
+  std::reverse(roster.sprites.begin(), roster.sprites.end());
+
+  const SceneObject& copy = engine.Instantiate(prefab);
+  const Roster& r = *copy.GetComponent<Roster>();
+  const std::vector<std::size_t> asked{4, 3, 2, 1, 0, 99, 2, 0, 4, 2, 3, 1};
+  ASSERT_EQ(r.parts.size(), asked.size());
+  for (std::size_t k = 0; k < asked.size(); ++k)
+    EXPECT_EQ(r.parts[k], asked[k] == 99 ? &world : &copy.child(asked[k])) << "ask " << k;
+  for (std::size_t k = 0; k < 5; ++k)
+    EXPECT_EQ(r.sprites[k], copy.child(4 - k).GetComponent<SpriteRenderer>()) << "sprite " << k;
 }
 
 // Copies made one after another follow the template as it stands at each: a child or a component
