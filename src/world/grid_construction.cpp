@@ -62,17 +62,12 @@ namespace {
 // worked on: first the cell's own component, then, once that is in, the parts it points at.
 constexpr std::size_t kReadAheadCells = 6;
 
-void ReadCellAhead(const WalkableCell& cell) {
-  const char* bytes = reinterpret_cast<const char*>(&cell);
-  for (std::size_t line = 0; line < sizeof(WalkableCell); line += 64) __builtin_prefetch(bytes + line);
-}
-
 // At cell n of a pass in CellNumber order: the component of the cell two steps ahead, and the parts
 // `parts(cell)` asks for of the cell one step ahead.
 template <class Parts>
 void ReadCellsAhead(const std::vector<WalkableCell*>& cells, std::size_t n, Parts parts) {
   if (n + 2 * kReadAheadCells < cells.size() && cells[n + 2 * kReadAheadCells] != nullptr)
-    ReadCellAhead(*cells[n + 2 * kReadAheadCells]);
+    ReadAhead(cells[n + 2 * kReadAheadCells], sizeof(WalkableCell));
   if (n + kReadAheadCells < cells.size() && cells[n + kReadAheadCells] != nullptr) parts(*cells[n + kReadAheadCells]);
 }
 

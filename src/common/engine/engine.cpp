@@ -18,13 +18,8 @@ constexpr double kMaxGameDelta = 1.0 / 3.0;
 // far enough for the memory to arrive before the few steps of work on each.
 constexpr std::size_t kReadAhead = 24;
 
-// A component's state (its table, routines, flags and object) lies in its first 32 bytes, which
-// may straddle two lines.
-void ReadAhead(const Component& c) {
-  const char* bytes = reinterpret_cast<const char*>(&c);
-  __builtin_prefetch(bytes);
-  __builtin_prefetch(bytes + 64);
-}
+// A component's state (its table, routines, flags and object) lies in its first 32 bytes.
+void ReadAhead(const Component& c) { ReadAhead(&c, 32); }
 
 // The tree in pre-order (each object before its children, children in order).
 void CollectTree(SceneObject& o, std::vector<SceneObject*>& out) {

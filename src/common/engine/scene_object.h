@@ -24,6 +24,7 @@
 #include "common/engine/interned_name.h"
 #include "common/engine/math.h"
 #include "common/engine/part_list.h"
+#include "common/engine/read_ahead.h"
 #include "common/engine/tree_block.h"
 
 namespace fern {
@@ -159,12 +160,8 @@ class SceneObject {
   PartList<ComponentPtr> components_;
 };
 
-// Asks for an object's bytes ahead of use, for a walk over many objects that lie all over memory:
-// waiting on each in turn is most of the cost of such a walk.
-inline void ReadObjectAhead(const SceneObject& o) {
-  const char* bytes = reinterpret_cast<const char*>(&o);
-  for (std::size_t line = 0; line < sizeof(SceneObject); line += 64) __builtin_prefetch(bytes + line);
-}
+// Asks for an object's bytes ahead of use (read_ahead.h).
+inline void ReadObjectAhead(const SceneObject& o) { ReadAhead(&o, sizeof(SceneObject)); }
 
 // Shows or hides an object the scene may leave unset (links are empty headless or before the
 // interface is built): nothing happens for none.

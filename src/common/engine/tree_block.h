@@ -44,10 +44,6 @@ class TreeBlock {
     used_ += bytes;
     return where;
   }
-  bool Contains(const void* where) const {
-    const std::byte* p = static_cast<const std::byte*>(where);
-    return p >= storage() && p < storage() + capacity_;
-  }
   // Asks for the block's memory, to be written, before a copy fills it: a fresh block is rarely in
   // the cache, and its lines then arrive side by side instead of one by one as the copy stalls on
   // each first write.

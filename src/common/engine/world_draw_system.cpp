@@ -293,12 +293,7 @@ void WorldDrawSystem::WalkChildren(const SceneObject& object, const Affine& worl
   // As with the components, ask for the next children a few ahead (their flags and component
   // lists span three lines).
   constexpr std::size_t kAhead = 4;
-  auto prefetch = [&](std::size_t i) {
-    const auto* bytes = reinterpret_cast<const char*>(&object.child(i));
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-    __builtin_prefetch(bytes + 128);
-  };
+  auto prefetch = [&](std::size_t i) { ReadObjectAhead(object.child(i)); };
   for (std::size_t i = first; i < std::min(end, first + kAhead); ++i) prefetch(i);
   for (std::size_t i = first; i < end; ++i) {
     if (i + kAhead < end) prefetch(i + kAhead);
